@@ -1,0 +1,105 @@
+#pragma once
+
+#include "game_state.h"
+#include "ports.h"
+#include "timers.h"
+
+#include <string>
+
+namespace quillbay {
+
+// The main window's game: its state, its timers and every handler of the board.
+// Events come in (window lifecycle, clicks, ticks); the state, the timers, sounds
+// and requests to the window layer go out. No handler waits: a phase is one
+// timer's handler, and the phases are kept apart only by the handlers' guards and
+// by which timers are switched on, exactly as the rules state them.
+class Board {
+  public:
+    Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, WindowRequests& windows);
+
+    // The window's lifecycle.
+    void initialize();
+    void load();
+
+    // What the player does. A click on a disabled box or on a disabled
+    // `Labelspin` is not delivered, as in the original toolkit.
+    void clickPicture(int box); // 1 to 30
+    void clickLabelspin();
+
+    // What the timer driver does.
+    void tick(TimerId timer);
+
+    // What the player-selection window does to start a game.
+    void startNewGame() { timers_.enable(TimerId::Timer0); }
+
+    // File > Exit, once the game windows are closed.
+    void startExitSequence();
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+    Timers& timers() { return timers_; }
+    const Timers& timers() const { return timers_; }
+
+    // A label's caption, as the player sees it.
+    std::string caption(Label label) const;
+
+  private:
+    // Game start and card deal.
+    void newGame();
+    void dealCard();
+
+    // Spin and draw.
+    void spinRequest();
+    void splash();
+    void normalDraw();
+    void cardRevealAndFirstDraw();
+    void drawFiveResults();
+    void fillReel();
+    void lastSpinAssessment();
+
+    // Reel reveal and symbols.
+    void revealStep();
+    void skullPenalty();
+    void blueWildFrame();
+    void takeUpWhiteWild(int c);
+    void whiteWildFrame();
+    void whiteWildClosing();
+
+    // Daubing the card.
+    void DaubCell(int r, int c);
+
+    // Line check, flashes.
+    void lineCheck();
+    void winningLineFlash();
+    void fullCardFlash();
+
+    // Ship cell, next sheet and game end.
+    void shipSteps();
+    void nextSheetDeal();
+    void settleTheSheet();
+    void gameEnd();
+    void gameOverEvent();
+
+    // Exit sequence.
+    void exitTick();
+
+    void PlaySound(int number);
+    void StopSound();
+    void show(int box, std::string picture) { s_.Picture(box).picture = std::move(picture); }
+    bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }
+
+    RandomSource& random_;
+    SoundOutput& sound_;
+    ScoreFiles& files_;
+    WindowRequests& windows_;
+    GameState s_;
+    Timers timers_;
+};
+
+// The cell of column c and row r is `Picture`((r - 1) * 5 + c); the reel box of
+// column c is `Picture`(25 + c).
+inline constexpr int cellBox(int c, int r) { return (r - 1) * 5 + c; }
+inline constexpr int reelBox(int c) { return 25 + c; }
+inline constexpr int ShipCell = 13;
+
+} // namespace quillbay

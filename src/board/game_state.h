@@ -1,0 +1,64 @@
+#pragma once
+
+#include "one_based.h"
+#include "symbols.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quillbay {
+
+// A picture box of the board: the bitmap it shows, by name or number as text
+// ("MAP", "CHEST", "17", "117"), and whether it takes clicks.
+struct PictureBox {
+    std::string picture;
+    bool enabled = false;
+    bool operator==(const PictureBox&) const = default;
+};
+
+// The six labels of the scoring zone.
+enum class Label { sheet, stotal, ptotal, hscore, free, spin };
+
+// The whole state of the main window's game, under the rules' names and widths.
+// Everything is zero when the program starts.
+struct GameState {
+    std::int16_t Ship = 0;
+    CardGrid<std::int16_t> Card;
+    OneBased<std::int16_t, 5> Draw;
+    OneBased<ReelValue, 5> Reel;
+    OneBased<std::int16_t, 5> ColumnClosed;
+    std::int16_t RevealStep = 0;
+    std::int16_t WhiteWildColumn = 0;
+    std::int16_t WhiteWildFrame = 0;
+    std::int16_t BlueWildColumn = 0;
+    std::int16_t BlueWildFrame = 0;
+    std::int16_t SplatFrame = 0;
+    std::int16_t LineFlashFrame = 0;
+    std::int16_t WinLine = 0;
+    std::int16_t OpenLines = 0;
+    OneBased<std::int16_t, 12> LineOpen;
+    std::int16_t FullCardPass = 0;
+    std::int16_t SymbolDrawn = 0;
+    std::int16_t DaubCount = 0;
+    std::int16_t NormalDraw = 0;
+    std::int16_t ShipPending = 0;
+    std::int16_t BonusSheet = 0;
+    std::int32_t PlayerTotal = 0;
+    std::int16_t SoundId = 0;
+
+    // The counters the original keeps only as label captions. They are numbers
+    // here; a caption shows them as plain decimal text.
+    std::int32_t sheet = 0;
+    std::int32_t stotal = 0;
+    std::int32_t ptotal = 0;
+    std::int32_t free = 0;
+    std::int32_t spin = 0;
+    std::string hscore = "0"; // shown as read from Data, never computed on
+
+    // What the window shows.
+    std::string windowPicture;
+    OneBased<PictureBox, 30> Picture;
+    bool LabelspinEnabled = false;
+};
+
+} // namespace quillbay
