@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Every picture of the game is drawn by code in this folder, one file per family
+// of pictures. A file registers its pictures with a static `ArtworkRegistration`;
+// the generator renders each at its size and at twice it (@2x), so the painter
+// works in logical pixels and never needs to know the scale.
+namespace quillbay::art {
+
+struct Artwork {
+    QString name;   // resource name: "MAP", "CHEST", "17", "117", ...
+    QString folder; // resource folder: "bitmaps", "cursors" or "icons"
+    QSize size;     // logical pixels
+    std::function<void(QPainter&)> paint;
+    QString window; // which window's contact sheet shows it, e.g. "Form1"
+};
+
+std::vector<Artwork>& registry();
+
+struct ArtworkRegistration {
+    explicit ArtworkRegistration(std::vector<Artwork> artworks) {
+        for (Artwork& artwork : artworks) {
+            registry().push_back(std::move(artwork));
+        }
+    }
+};
+
+} // namespace quillbay::art
