@@ -1,1 +1,70 @@
 #include "board.h"
+
+namespace quillbay {
+
+Board::Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, WindowRequests& windows)
+    : random_(random), sound_(sound), files_(files), windows_(windows) {}
+
+void Board::clickPicture(int box) {
+    if (box < 1 || box > 30 || !s_.Picture(box).enabled) {
+        return;
+    }
+    if (box > 25) {
+        takeUpWhiteWild(box - 25);
+        return;
+    }
+    const int c = (box - 1) % 5 + 1;
+    const int r = (box - 1) / 5 + 1;
+    DaubCell(r, c);
+    if (box == ShipCell) {
+        shipSteps();
+    }
+}
+
+void Board::clickLabelspin() {
+    if (s_.LabelspinEnabled) {
+        spinRequest();
+    }
+}
+
+void Board::tick(TimerId timer) {
+    if (!timers_.enabled(timer)) {
+        return;
+    }
+    switch (timer) {
+    case TimerId::Timer0: newGame(); break;
+    case TimerId::Timer1: cardRevealAndFirstDraw(); break;
+    case TimerId::Timer2: revealStep(); break;
+    case TimerId::Timer3: whiteWildFrame(); break;
+    case TimerId::Timer4: whiteWildClosing(); break;
+    case TimerId::Timer5: lineCheck(); break;
+    case TimerId::Timer6: winningLineFlash(); break;
+    case TimerId::Timer7: blueWildFrame(); break;
+    case TimerId::Timer8: fullCardFlash(); break;
+    case TimerId::Timer9: splash(); break;
+    case TimerId::Timer10: normalDraw(); break;
+    case TimerId::timer11: gameOverEvent(); break;
+    case TimerId::timer00: exitTick(); break;
+    }
+}
+
+std::string Board::caption(Label label) const {
+    switch (label) {
+    case Label::sheet: return std::to_string(s_.sheet);
+    case Label::stotal: return std::to_string(s_.stotal);
+    case Label::ptotal: return std::to_string(s_.ptotal);
+    case Label::hscore: return s_.hscore;
+    case Label::free: return std::to_string(s_.free);
+    case Label::spin: return std::to_string(s_.spin);
+    }
+    return {};
+}
+
+void Board::PlaySound(int number) {
+    s_.SoundId = static_cast<std::int16_t>(number);
+    sound_.play(number);
+}
+
+void Board::StopSound() { sound_.stop(); }
+
+} // namespace quillbay

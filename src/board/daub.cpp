@@ -1,1 +1,73 @@
 #include "board.h"
+#include "line_table.h"
+
+namespace quillbay {
+
+// The daub step of the card cell in row r, column c.
+void Board::DaubCell(int r, int c) {
+    const std::int16_t n = s_.Card(c, r);
+    const bool held = whiteWildHeld();
+
+    if (s_.ShipPending == 1) {
+        timers_.enable(TimerId::timer11); // the game-over event; the step goes on
+    }
+
+    // Reopen on a match: the matching number daubs even while its column is closed.
+    if (n > 0 && n == s_.Draw(c) && s_.ColumnClosed(c) == 1) {
+        s_.ColumnClosed(c) = 0;
+    }
+
+    // Gate: a held white wild passes at any time; otherwise the column must be
+    // open and no line check or flash may be running.
+    const bool lineWorkRunning =
+        timers_.enabled(TimerId::Timer5) || timers_.enabled(TimerId::Timer6);
+    if (!(n > 0 && (held || (s_.ColumnClosed(c) == 0 && !lineWorkRunning)))) {
+        return;
+    }
+
+    // Close the column; an untaken white wild keeps it open so it can still be taken up.
+    s_.ColumnClosed(c) = 1;
+    if (!held && s_.Draw(c) == SymbolWildWhite) {
+        s_.ColumnClosed(c) = 0;
+    }
+
+    const bool matches = n == s_.Draw(c) || s_.Draw(c) == SymbolWildBlue ||
+                         (s_.Draw(c) == SymbolFree && s_.free == 3) || held;
+    if (!matches) {
+        return;
+    }
+
+    s_.Card(c, r) = 0;
+    if (s_.Draw(c) == SymbolWildBlue) {
+        show(reelBox(c), "WILDBLUEZ");
+    }
+    if (!held) {
+        s_.Draw(c) = 0; // the column's result is spent
+    } else {
+        // The held wild is spent instead; the column's own result stays.
+        s_.ColumnClosed(c) = 0;
+        timers_.disable(TimerId::Timer3);
+        timers_.enable(TimerId::Timer4);
+    }
+
+    s_.stotal += DaubPoints;
+    if (s_.BonusSheet == 1) {
+        s_.stotal += BonusSheetDaubExtra;
+    }
+
+    // The spin bonus: three daubs in one spin earn 3 spins (2 if the spin drew a
+    // symbol), and every daub after the third 2 more.
+    s_.DaubCount += 1;
+    if (s_.DaubCount == 3) {
+        s_.spin += s_.SymbolDrawn == 0 ? 3 : 2;
+    }
+    if (s_.DaubCount > 3) {
+        s_.spin += 2;
+    }
+
+    PlaySound(106);
+    show(cellBox(c, r), "CHEST");
+    timers_.enable(TimerId::Timer5);
+}
+
+} // namespace quillbay

@@ -1,1 +1,23 @@
 #include "board.h"
+
+namespace quillbay {
+
+// File > Exit: closing the main window stops every game timer; timer00 plays the
+// farewell and ends the program four seconds later.
+void Board::startExitSequence() {
+    timers_.disableAll();
+    timers_.setInterval(TimerId::timer00, 1);
+    timers_.enable(TimerId::timer00);
+}
+
+void Board::exitTick() {
+    if (timers_.interval(TimerId::timer00) == 1) {
+        timers_.setInterval(TimerId::timer00, 4000);
+        PlaySound(105);
+        return;
+    }
+    timers_.disable(TimerId::timer00);
+    windows_.endProgram();
+}
+
+} // namespace quillbay

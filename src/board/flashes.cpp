@@ -1,1 +1,83 @@
 #include "board.h"
+#include "line_table.h"
+
+#include <array>
+
+namespace quillbay {
+
+namespace {
+
+// Frame f of a flash: the chest turning, four pictures a turn.
+const char* chestFrame(int f) {
+    static constexpr std::array<const char*, 4> Frames{"CHESTA", "CHESTB", "CHESTC", "CHESTD"};
+    return Frames[static_cast<std::size_t>((f - 1) % 4)];
+}
+
+} // namespace
+
+// Timer6: the line just taken pays at its first frame and flashes for twelve.
+void Board::winningLineFlash() {
+    if (s_.LineFlashFrame == 1) {
+        s_.stotal += LinePoints;
+        if (s_.BonusSheet == 1) {
+            s_.stotal += BonusSheetLineExtra;
+        }
+        PlaySound(107);
+    }
+    if (s_.WinLine >= 1 && s_.WinLine <= 12) {
+        for (const CellRef& cell : line(s_.WinLine)) {
+            show(cellBox(cell.c, cell.r), chestFrame(s_.LineFlashFrame));
+        }
+    }
+    ++s_.LineFlashFrame;
+    if (s_.LineFlashFrame != 13) {
+        return;
+    }
+    s_.LineFlashFrame = 1;
+    s_.OpenLines = 0;
+    for (const std::int16_t open : s_.LineOpen) {
+        s_.OpenLines = static_cast<std::int16_t>(s_.OpenLines + open);
+    }
+    if (s_.OpenLines == 0) {
+        // A full card.
+        s_.FullCardPass = 0;
+        s_.LineFlashFrame = 1;
+        s_.OpenLines = 100;
+        // Every full-card flash begins after its resting second, not just the first of a run.
+        timers_.setInterval(TimerId::Timer8, 1000);
+        timers_.enable(TimerId::Timer8);
+        s_.LabelspinEnabled = false;
+    }
+    if (s_.OpenLines > 0) {
+        timers_.enable(TimerId::Timer5); // a further line of the same daub is paid next
+    }
+    timers_.disable(TimerId::Timer6);
+}
+
+// Timer8: the whole card flashes twice, then the sheet bonus is paid.
+void Board::fullCardFlash() {
+    timers_.setInterval(TimerId::Timer8, 75);
+    if (s_.LineFlashFrame == 1 && s_.FullCardPass == 0) {
+        s_.FullCardPass = 1;
+        PlaySound(108);
+    }
+    if (s_.LineFlashFrame < 13) {
+        for (int box = 1; box <= 25; ++box) {
+            show(box, chestFrame(s_.LineFlashFrame));
+        }
+    }
+    ++s_.LineFlashFrame;
+    if (s_.LineFlashFrame == 13 && s_.FullCardPass == 1) {
+        s_.LineFlashFrame = 1;
+        s_.FullCardPass = 2;
+    }
+    if (s_.LineFlashFrame == 14 && s_.FullCardPass == 2) {
+        s_.OpenLines = 0;
+        s_.stotal += sheetBonus(s_.spin);
+        s_.spin += SpinsAfterFullCard;
+        show(ShipCell, "SHIP1");
+        timers_.disable(TimerId::Timer8);
+    }
+}
+
+} // namespace quillbay

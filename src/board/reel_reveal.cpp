@@ -1,1 +1,147 @@
 #include "board.h"
+#include "line_table.h"
+
+#include <array>
+
+namespace quillbay {
+
+namespace {
+
+// Half of n, rounded to the nearest whole number, a half going to the even
+// neighbour: 125 gives 62, 75 gives 38.
+std::int32_t halfToEven(std::int32_t n) {
+    const std::int32_t half = n / 2;
+    if (n % 2 == 0) {
+        return half;
+    }
+    return half % 2 == 0 ? half : half + 1;
+}
+
+} // namespace
+
+// Timer2: one reel box a second, left to right; each symbol acts as it opens.
+void Board::revealStep() {
+    int skullRoll = 10; // a tick without a bonus-sheet skull always advances
+    s_.Picture(ShipCell).enabled = true;
+
+    ReelValue revealed;
+    if (s_.RevealStep >= 1 && s_.RevealStep <= 5) {
+        const int c = s_.RevealStep;
+        show(reelBox(c), bitmapName(s_.Reel(c)));
+        s_.Picture(reelBox(c)).enabled = true;
+        revealed = s_.Reel(c);
+        if (!isNamed(revealed, "SKULL")) {
+            s_.ColumnClosed(c) = 0;
+        }
+    }
+
+    if (isNamed(revealed, "FREE")) {
+        PlaySound(110);
+        if (s_.free < 3) {
+            s_.free += 1;
+        }
+        if (s_.free == 3) {
+            s_.spin += 1;
+        }
+    }
+    if (isNamed(revealed, "MONEY")) {
+        PlaySound(113);
+        s_.stotal += MoneyPoints;
+        if (s_.BonusSheet == 1) {
+            s_.stotal += BonusSheetMoneyExtra;
+        }
+    }
+    if (isNamed(revealed, "SKULL")) {
+        PlaySound(109);
+        if (s_.BonusSheet == 0) {
+            skullPenalty();
+        } else if (s_.BonusSheet == 1) {
+            skullRoll = 1 + static_cast<int>(10 * random_.uniform());
+            if (skullRoll < 6) {
+                // The skull turns into a blue wild; the animation advances the reveal.
+                s_.BlueWildFrame = 1;
+                s_.BlueWildColumn = s_.RevealStep;
+                timers_.disable(TimerId::Timer2);
+                timers_.enable(TimerId::Timer7);
+            } else {
+                skullPenalty();
+            }
+        }
+    }
+
+    if (skullRoll > 5) {
+        ++s_.RevealStep;
+    }
+    if (s_.RevealStep == 6) {
+        timers_.disable(TimerId::Timer2);
+        if (s_.Ship == 1) {
+            timers_.enable(TimerId::timer11);
+        }
+    }
+}
+
+void Board::skullPenalty() {
+    s_.ColumnClosed(s_.RevealStep) = 0;
+    s_.stotal = halfToEven(s_.stotal);
+}
+
+// Timer7: a skull turning into a blue wild, twelve frames.
+void Board::blueWildFrame() {
+    static constexpr std::array<const char*, 4> Frames{"WILDBLUEA", "WILDBLUEB", "WILDBLUEC",
+                                                       "WILDBLUE"};
+    const int c = s_.BlueWildColumn;
+    // The first tick comes after the resting second, so the skull stays in view.
+    timers_.setInterval(TimerId::Timer7, 75);
+    if (s_.BlueWildFrame == 1) {
+        PlaySound(111);
+    }
+    const int frame = s_.BlueWildFrame;
+    show(reelBox(c), Frames[static_cast<std::size_t>((frame - 1) % 4)]);
+    if ((frame - 1) % 4 == 0) {
+        s_.Draw(c) = SymbolWildBlue;
+    }
+    ++s_.BlueWildFrame;
+    if (frame == 12) {
+        s_.ColumnClosed(c) = 0;
+        if (c < 5) {
+            ++s_.RevealStep;
+            timers_.enable(TimerId::Timer2);
+        }
+        timers_.setInterval(TimerId::Timer7, 1000);
+        timers_.disable(TimerId::Timer7);
+    }
+}
+
+// A click on a reel box: take up its white wild.
+void Board::takeUpWhiteWild(int c) {
+    if (s_.ColumnClosed(c) != 0 || s_.Draw(c) != SymbolWildWhite || s_.WhiteWildColumn != 0) {
+        return;
+    }
+    s_.Draw(c) = 0;
+    s_.WhiteWildFrame = 1;
+    s_.WhiteWildColumn = static_cast<std::int16_t>(c);
+    timers_.enable(TimerId::Timer3);
+    PlaySound(111);
+}
+
+// Timer3: the held white wild turns, four frames in a loop.
+void Board::whiteWildFrame() {
+    static constexpr std::array<const char*, 4> Frames{"WILDWHITEA", "WILDWHITEB", "WILDWHITEC",
+                                                       "WILDWHITE"};
+    if (s_.WhiteWildColumn < 1 || s_.WhiteWildColumn > 5) {
+        return;
+    }
+    show(reelBox(s_.WhiteWildColumn), Frames[static_cast<std::size_t>((s_.WhiteWildFrame - 1) % 4)]);
+    s_.WhiteWildFrame = static_cast<std::int16_t>(s_.WhiteWildFrame == 4 ? 1 : s_.WhiteWildFrame + 1);
+}
+
+// Timer4: the spent white wild shows Used, and is no longer held.
+void Board::whiteWildClosing() {
+    if (s_.WhiteWildColumn >= 1 && s_.WhiteWildColumn <= 5) {
+        show(reelBox(s_.WhiteWildColumn), "WILDWHITEZ");
+    }
+    s_.WhiteWildColumn = 0;
+    timers_.disable(TimerId::Timer4);
+}
+
+} // namespace quillbay

@@ -1,1 +1,67 @@
 #include "board.h"
+
+namespace quillbay {
+
+// After the daub step of a click on the centre cell.
+void Board::shipSteps() {
+    if (s_.OpenLines == 0 && s_.spin > 0) {
+        nextSheetDeal();
+    }
+    if (s_.Ship == 1) {
+        gameEnd();
+    }
+}
+
+void Board::nextSheetDeal() {
+    s_.free = 0;
+    s_.SymbolDrawn = 0;
+    s_.DaubCount = 0;
+    s_.NormalDraw = 0;
+    s_.sheet += 1;
+    settleTheSheet();
+    // Sheets alternate, the first of a game normal.
+    s_.BonusSheet = static_cast<std::int16_t>(s_.BonusSheet == 1 ? 0 : s_.BonusSheet + 1);
+    s_.WhiteWildColumn = 0;
+    s_.stotal = 0;
+    s_.free = 0;
+    s_.OpenLines = 12;
+    s_.LineOpen.fill(1);
+    timers_.disableGameTimers();
+    for (int box = 1; box <= 25; ++box) {
+        s_.Picture(box).enabled = box != ShipCell; // until the first reveal step
+    }
+    dealCard();
+    s_.RevealStep = 1;
+    s_.SplatFrame = 1;
+    timers_.enable(TimerId::Timer9); // splash, then the card reveal and first draw
+}
+
+void Board::settleTheSheet() {
+    s_.PlayerTotal += s_.stotal;
+    s_.ptotal = s_.PlayerTotal;
+    s_.stotal = 0;
+}
+
+// A click on the game-over ship.
+void Board::gameEnd() {
+    s_.Ship = 2;
+    settleTheSheet(); // points earned after the game-over event count too
+    if (files_.readTenthScore() >= s_.PlayerTotal) {
+        return;
+    }
+    PlaySound(115);
+    s_.Ship = 3;
+    windows_.openHighScoresForEntry();
+}
+
+// timer11: the game-over ship.
+void Board::gameOverEvent() {
+    s_.Ship = 1;
+    s_.ShipPending = 0;
+    settleTheSheet();
+    show(ShipCell, "SHIP2");
+    timers_.disable(TimerId::timer11);
+    PlaySound(115);
+}
+
+} // namespace quillbay

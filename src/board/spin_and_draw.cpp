@@ -1,1 +1,197 @@
 #include "board.h"
+
+namespace quillbay {
+
+namespace {
+
+// The symbol pick, 1 to 15, mapped to its code.
+std::int16_t symbolForPick(int pick) {
+    if (pick == 1) {
+        return SymbolSkull;
+    }
+    if (pick <= 3) {
+        return SymbolFree;
+    }
+    if (pick <= 5) {
+        return SymbolMoney;
+    }
+    if (pick <= 14) {
+        return SymbolWildBlue;
+    }
+    return SymbolWildWhite;
+}
+
+const char* symbolBitmap(std::int16_t code) {
+    switch (code) {
+    case SymbolSkull: return "SKULL";
+    case SymbolFree: return "FREE";
+    case SymbolMoney: return "MONEY";
+    case SymbolWildBlue: return "WILDBLUE";
+    default: return "WILDWHITE";
+    }
+}
+
+} // namespace
+
+// A click on Labelspin.
+void Board::spinRequest() {
+    if (s_.Ship != 0 || timers_.enabled(TimerId::Timer5) || timers_.enabled(TimerId::Timer6)) {
+        return;
+    }
+    s_.SplatFrame = 1;
+    timers_.disable(TimerId::Timer2); // a reveal still running stops where it is
+    timers_.enable(TimerId::Timer9);
+}
+
+// Timer9: six splash frames over the reel row, then the draw.
+void Board::splash() {
+    const int f = s_.SplatFrame;
+    if (f == 1) {
+        PlaySound(104);
+    }
+    if (f >= 1 && f <= 6) {
+        for (int c = 1; c <= 5; ++c) {
+            show(reelBox(c), "SPLAT" + std::to_string(f));
+        }
+    }
+    ++s_.SplatFrame;
+    if (f == 6) {
+        // The sixth frame is replaced in the same tick, so it never stays on screen.
+        for (int c = 1; c <= 5; ++c) {
+            show(reelBox(c), "BLANK");
+        }
+        timers_.enable(s_.NormalDraw == 1 ? TimerId::Timer10 : TimerId::Timer1);
+        s_.NormalDraw = 1;
+        timers_.disable(TimerId::Timer9);
+    }
+}
+
+// Timer10: the draw of every spin the player asks for.
+void Board::normalDraw() {
+    // A spin that brought no symbol and no daub costs nothing.
+    if ((s_.SymbolDrawn > 0 || s_.DaubCount > 0) && s_.spin > 0) {
+        s_.spin -= 1;
+    }
+    s_.SymbolDrawn = 0;
+    s_.DaubCount = 0;
+
+    timers_.disableGameTimers();
+    for (int c = 1; c <= 5; ++c) {
+        s_.Picture(reelBox(c)).enabled = false;
+    }
+
+    drawFiveResults();
+    fillReel();
+
+    s_.RevealStep = 1;
+    timers_.enable(TimerId::Timer2);
+
+    if (s_.spin == 0) {
+        lastSpinAssessment();
+    }
+    timers_.disable(TimerId::Timer10);
+}
+
+// Timer1: the new card appears cell by cell, column by column; the tick of the
+// last cell makes the first draw of the sheet.
+void Board::cardRevealAndFirstDraw() {
+    const int k = s_.RevealStep;
+    if (k < 1 || k > 25) {
+        timers_.disable(TimerId::Timer1);
+        return;
+    }
+    const int c = (k + 4) / 5;
+    const int r = k - 5 * (c - 1);
+    // A cell daubed before the reveal reached it keeps its chest.
+    if (s_.Card(c, r) > 0) {
+        show(cellBox(c, r), std::to_string(s_.Card(c, r)));
+    }
+    PlaySound(101); // each tick's start cuts off the previous one
+
+    ++s_.RevealStep;
+    if (k < 25) {
+        return;
+    }
+
+    StopSound();
+    drawFiveResults();
+    fillReel();
+    s_.RevealStep = 1;
+    s_.ColumnClosed.fill(1);
+    s_.spin -= 1; // the first draw of a sheet takes its spin at once
+    timers_.disable(TimerId::Timer1);
+    timers_.enable(TimerId::Timer2);
+    s_.LabelspinEnabled = true;
+}
+
+// For each column a ball, and a roll of 1 to 50 that makes it a symbol on 19 to 30.
+void Board::drawFiveResults() {
+    for (int c = 1; c <= 5; ++c) {
+        const int b = 15 * (c - 1) + 1;
+        random_.reseed();
+        s_.Draw(c) = static_cast<std::int16_t>(b + static_cast<int>(15 * random_.uniform()));
+        const int roll = 1 + static_cast<int>(50 * random_.uniform());
+        if (roll >= 19 && roll <= 30) {
+            random_.reseed();
+            // With no spins left every symbol is a blue wild.
+            const int pick = s_.spin > 0 ? 1 + static_cast<int>(15 * random_.uniform())
+                                         : 6 + static_cast<int>(9 * random_.uniform());
+            s_.Draw(c) = symbolForPick(pick);
+        }
+    }
+}
+
+void Board::fillReel() {
+    for (int c = 1; c <= 5; ++c) {
+        if (s_.Draw(c) < 100) {
+            s_.Reel(c) = static_cast<std::int16_t>(s_.Draw(c) + 100);
+        } else {
+            s_.SymbolDrawn = 1;
+            s_.Reel(c) = std::string(symbolBitmap(s_.Draw(c)));
+        }
+    }
+}
+
+// With no spins left: does the game go on, end after this reveal (Ship 1), or
+// end at the player's next click on a card cell (ShipPending 1)?
+void Board::lastSpinAssessment() {
+    int columnsWithTwoOrMore = 0;
+    int unreachableSingles = 0;
+    int reachableColumns = 0;
+    for (int c = 1; c <= 5; ++c) {
+        int undaubed = 0;
+        bool reachable = false;
+        for (int r = 1; r <= 5; ++r) {
+            if (s_.Card(c, r) > 0) {
+                ++undaubed;
+                reachable = reachable || s_.Card(c, r) == s_.Draw(c);
+            }
+        }
+        reachable = reachable || s_.Draw(c) == SymbolWildBlue;
+        if (undaubed == 1 && !reachable) {
+            ++unreachableSingles;
+        }
+        if (undaubed >= 2) {
+            ++columnsWithTwoOrMore;
+        }
+        if (undaubed > 0 && reachable) {
+            ++reachableColumns;
+        }
+    }
+    if (unreachableSingles > 0) {
+        s_.Ship = 1;
+    }
+    s_.ShipPending = 0;
+    if (columnsWithTwoOrMore > 0) {
+        s_.Ship = 1;
+    }
+    if (reachableColumns > 2) {
+        s_.Ship = 0;
+    }
+    if (s_.Ship == 1 && s_.SymbolDrawn == 0) {
+        s_.Ship = 0;
+        s_.ShipPending = 1;
+    }
+}
+
+} // namespace quillbay
