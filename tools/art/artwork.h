@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPainter>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Every picture of the game is drawn by code in this folder, one file per family
@@ -19,6 +21,9 @@ struct Artwork {
     QSize size;     // logical pixels
     std::function<void(QPainter&)> paint;
     QString window; // which window's contact sheet shows it, e.g. "Form1"
+    // For cursors: the hot spot in logical pixels, written beside the picture
+    // as NAME.hotspot.
+    std::optional<QPoint> hotspot = std::nullopt;
 };
 
 std::vector<Artwork>& registry();
