@@ -1,0 +1,137 @@
+#include "high_score_window.h"
+
+#include "bitmaps.h"
+#include "hot_spot.h"
+#include "main_window_link.h"
+#include "score_store.h"
+#include "score_table_rules.h"
+#include "score_text.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+
+namespace quillbay {
+namespace {
+
+constexpr int InsertShip = 3; // the game end has a total for the table
+constexpr int SavedShip = 4;
+
+// Keeps a long date or name off the next column.
+constexpr int ColumnGap = 60;
+
+QFont tableFont() {
+    QFont font(QString::fromLatin1(SerifFamily));
+    font.setPointSize(12);
+    font.setBold(true);
+    return font;
+}
+
+QString todayText() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), store_(store), mainWindow_(mainWindow),
+      Label1_(new HotSpot(this)) {
+    setObjectName(QStringLiteral("Form2"));
+    setFixedSize(twips::size(4965, 5205));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, QColor(192, 192, 255));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(twips::rect(3700, 4635, 750, 195));
+    connect(Label1_, &HotSpot::clicked, this, &HighScoreWindow::continueClicked);
+}
+
+void HighScoreWindow::placeForOpening() {
+    move(mainWindow_.position() + twips::point(2280, 770));
+}
+
+bool HighScoreWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    } else if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        close();
+    }
+    return QWidget::event(event);
+}
+
+void HighScoreWindow::activate() {
+    move(mainWindow_.position() + twips::point(2280, 890));
+    background_ = loadBitmap(QStringLiteral("HIGH"));
+    Label1_->setCursor(handCursor());
+    if (mainWindow_.ship() != InsertShip) {
+        runShowMode();
+    } else {
+        runInsertMode();
+    }
+    update();
+}
+
+void HighScoreWindow::runShowMode() {
+    state_ = State{};
+    const std::vector<ScoreEntry> entries = store_.readTableRows();
+    int k = 1;
+    for (const ScoreEntry& entry : entries) {
+        state_.ScoreTable(k++) = entry;
+    }
+    rows_ = printedRows(state_.ScoreTable);
+}
+
+void HighScoreWindow::runInsertMode() {
+    state_ = State{};
+    state_.CurrentPlayer = store_.readCurrentPlayer();
+    state_.ScoreTable = store_.readTable();
+    const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
+    state_.BeatenCount = quillbay::beatenCount(state_.ScoreTable, total);
+    enterScore(state_.ScoreTable, state_.BeatenCount, {todayText(), state_.CurrentPlayer, total});
+    rows_ = printedRows(state_.ScoreTable);
+}
+
+void HighScoreWindow::continueClicked() {
+    if (mainWindow_.ship() == InsertShip) {
+        mainWindow_.setShip(SavedShip);
+        // A failed save leaves the old table whole; the player is told nothing.
+        store_.writeTable(state_.ScoreTable);
+    }
+    close();
+}
+
+void HighScoreWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!background_.isNull()) {
+        painter.drawPixmap(0, 0, background_);
+    }
+    painter.setFont(tableFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const auto print = [&](int x, int RowY, int rightEdge, const QString& text) {
+        const int width = twips::toPixels(rightEdge - x);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+        painter.drawText(twips::toPixels(x), twips::toPixels(RowY) + metrics.ascent(), shown);
+    };
+    const int windowRight = twips::fromPixels(width());
+    for (const PrintedRow& row : rows_) {
+        print(score_rows::DateX, row.RowY, score_rows::NameX - ColumnGap, row.date);
+        print(score_rows::NameX, row.RowY, score_rows::ScoreX - ColumnGap, row.name);
+        print(score_rows::ScoreX, row.RowY, windowRight, row.score);
+    }
+}
+
+void HighScoreWindow::closeEvent(QCloseEvent* event) {
+    state_ = State{};
+    rows_.clear();
+    QWidget::closeEvent(event);
+}
+
+} // namespace quillbay

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "score_entry.h"
+#include "score_rows.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace quillbay {
+
+class HotSpot;
+class MainWindowLink;
+class ScoreStore;
+
+// Form2: the ten best results, and the place where a finished game's total
+// enters the table. Each activation re-reads Data: with `Ship` 3 the total of
+// `ptotal` is entered in memory and "Continue" saves it; otherwise the table is
+// only shown. Losing the focus closes the window without saving. Closing
+// discards everything the window holds.
+class HighScoreWindow : public QWidget {
+    Q_OBJECT
+  public:
+    HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow, QWidget* parent = nullptr);
+
+    // Where the High Scores menu command puts the window before showing it.
+    void placeForOpening();
+
+    // What the window holds, for whoever needs to look.
+    const ScoreTable& scoreTable() const { return state_.ScoreTable; }
+    int beatenCount() const { return state_.BeatenCount; }
+    const std::vector<PrintedRow>& rowsShown() const { return rows_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct State {
+        quillbay::ScoreTable ScoreTable;
+        QString CurrentPlayer;
+        int BeatenCount = 0;
+    };
+
+    void activate();
+    void runShowMode();
+    void runInsertMode();
+    void continueClicked();
+
+    const ScoreStore& store_;
+    MainWindowLink& mainWindow_;
+    HotSpot* Label1_;
+    QPixmap background_;
+    State state_;
+    std::vector<PrintedRow> rows_;
+};
+
+} // namespace quillbay

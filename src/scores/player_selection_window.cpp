@@ -1,0 +1,107 @@
+#include "player_selection_window.h"
+
+#include "bitmaps.h"
+#include "main_window_link.h"
+#include "player_name_validator.h"
+#include "player_slot_rules.h"
+#include "score_store.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace quillbay {
+namespace {
+
+const QString SelectPrompt = QStringLiteral("Select");
+
+} // namespace
+
+PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindowLink& mainWindow,
+                                             QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), store_(store), mainWindow_(mainWindow),
+      player_(new QComboBox(this)), start_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setFixedSize(twips::size(2895, 2535));
+
+    player_->setObjectName(QStringLiteral("player"));
+    player_->setGeometry(twips::rect(600, 430, 1695, 315));
+    player_->setEditable(true);
+    // The list holds only the remembered names; a typed one is not added to it.
+    player_->setInsertPolicy(QComboBox::NoInsert);
+    player_->setValidator(new PlayerNameValidator(player_));
+
+    start_->setObjectName(QStringLiteral("start"));
+    start_->setText(QStringLiteral("Click here to Start"));
+    start_->setGeometry(twips::rect(600, 1820, 1710, 315));
+    connect(start_, &QPushButton::clicked, this, &PlayerSelectionWindow::startClicked);
+
+    reset();
+}
+
+void PlayerSelectionWindow::placeForOpening() {
+    move(mainWindow_.position() + twips::point(3320, 1680));
+}
+
+bool PlayerSelectionWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    }
+    return QWidget::event(event);
+}
+
+void PlayerSelectionWindow::activate() {
+    move(mainWindow_.position() + twips::point(3320, 1800));
+    background_ = loadBitmap(QStringLiteral("NEW"));
+    update();
+    KnownPlayers_ = store_.readKnownPlayers();
+    knownPlayersRead_ = true;
+    // Names are appended to what the list holds already; the typed text stays.
+    const QString typed = player_->currentText();
+    for (const QString& name : KnownPlayers_) {
+        if (name != EmptyMarker) {
+            player_->addItem(name);
+        }
+    }
+    player_->setEditText(typed);
+}
+
+void PlayerSelectionWindow::startClicked() {
+    const QString name = player_->currentText();
+    if (name == SelectPrompt || name.isEmpty()) {
+        return;
+    }
+    mainWindow_.setCaption(QLatin1Char(' ') + name);
+    if (!knownPlayersRead_) {
+        // Shown but never activated (some window managers hold back the focus):
+        // the remembered names must not be overwritten with empty slots.
+        KnownPlayers_ = store_.readKnownPlayers();
+    }
+    // A failed save leaves the old List whole; the game starts all the same.
+    store_.writePlayerList(name, rememberPlayer(KnownPlayers_, name));
+    close();
+    mainWindow_.startTimer0();
+}
+
+void PlayerSelectionWindow::paintEvent(QPaintEvent*) {
+    if (!background_.isNull()) {
+        QPainter(this).drawPixmap(0, 0, background_);
+    }
+}
+
+void PlayerSelectionWindow::closeEvent(QCloseEvent* event) {
+    reset();
+    QWidget::closeEvent(event);
+}
+
+void PlayerSelectionWindow::reset() {
+    player_->clear();
+    player_->setEditText(SelectPrompt);
+    KnownPlayers_ = PlayerSlots{};
+    knownPlayersRead_ = false;
+}
+
+} // namespace quillbay

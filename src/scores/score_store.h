@@ -1,0 +1,59 @@
+#pragma once
+
+#include "player_slots.h"
+#include "score_entry.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace quillbay {
+
+// The two files kept between runs: Data, the high-score table (30 lines), and
+// List, the current player and seven remembered names (8 lines). Every call
+// opens, uses and closes its file. Reading never fails: a missing line reads as
+// "0", a score that is not a number as 0. Writing replaces a file atomically and
+// says whether it succeeded; nothing is shown to the player either way.
+class ScoreStore {
+  public:
+    static constexpr int DataLines = 30;
+    static constexpr int ListLines = 8;
+
+    // `folder` holds Data and List.
+    explicit ScoreStore(QString folder);
+
+    // The program's folder when it is writable (a portable copy), otherwise the
+    // per-user data folder, created if needed: an installed program's folder is
+    // not the player's to write.
+    static QString defaultFolder();
+
+    QString folder() const { return folder_; }
+    QString dataPath() const;
+    QString listPath() const;
+
+    // Creates Data, then List, with every line "0", each unless a file or folder
+    // of that name exists. False if one could not be created.
+    bool ensureFiles() const;
+
+    // Line 3 of Data, unparsed.
+    QString readBestScore() const;
+    // Line 30 of Data as a number.
+    std::int32_t readTenthScore() const;
+    // All ten entries.
+    ScoreTable readTable() const;
+    // The entries from the top down to the first empty one (at most ten).
+    std::vector<ScoreEntry> readTableRows() const;
+    bool writeTable(const ScoreTable& table) const;
+
+    // Line 1 of List.
+    QString readCurrentPlayer() const;
+    // Lines 2 to 8 of List as slots 1 to 7.
+    PlayerSlots readKnownPlayers() const;
+    bool writePlayerList(const QString& currentPlayer, const PlayerSlots& knownPlayers) const;
+
+  private:
+    QString folder_;
+};
+
+} // namespace quillbay
