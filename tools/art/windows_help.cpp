@@ -1,0 +1,401 @@
+// The six help pages and their Back and Next buttons. Each page is a whole
+// picture: page numbers and close box at the top, the rules in between, and a
+// clear strip at the bottom where the buttons lie.
+
+#include "artwork.h"
+#include "windows_common.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
+namespace quillbay::art::windows {
+namespace {
+
+constexpr QSize PageSize{331, 347};
+constexpr QSize ButtonSize{157, 19};
+constexpr int PageCount = 6;
+
+const QRectF CloseBox = twipsRect(4580, 90, 300, 270);
+const QRectF Body{15, 33, 301, 284};
+
+QFont titleFont() {
+    return serif(17, true);
+}
+QFont headingFont() {
+    return serif(13, true);
+}
+QFont bodyFont() {
+    return serif(12);
+}
+
+void paintPageNumbers(QPainter& painter, int current) {
+    painter.save();
+    painter.setFont(serif(11, true));
+    painter.setPen(colour::fadedInk);
+    painter.drawText(QRectF(12, 6, 36, 18), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Page"));
+    for (int page = 1; page <= PageCount; ++page) {
+        const QPointF centre(58 + (page - 1) * 25, 15);
+        const bool here = page == current;
+        // Each number is a doubloon; the page being read is the bright one.
+        painter.setPen(QPen(here ? colour::redInk : colour::fadedInk, here ? 1.4 : 0.9));
+        painter.setBrush(here ? colour::gold : QColor(0xe6, 0xcf, 0x98));
+        const qreal radius = here ? 9 : 8;
+        painter.drawEllipse(centre, radius, radius);
+        if (here) {
+            painter.setPen(QPen(QColor(0x9a, 0x6a, 0x08), 0.8));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, radius - 2.5, radius - 2.5);
+        }
+        painter.setFont(serif(here ? 12 : 11, true));
+        painter.setPen(here ? colour::redInk : colour::fadedInk);
+        painter.drawText(QRectF(centre.x() - 9, centre.y() - 9, 18, 18), Qt::AlignCenter,
+                         QString::number(page));
+    }
+    painter.restore();
+}
+
+void paintCloseBox(QPainter& painter) {
+    painter.save();
+    const QRectF box = CloseBox.adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(0x24, 0x12, 0x04), 1));
+    painter.setBrush(QColor(0x8e, 0x1a, 0x10));
+    painter.drawRoundedRect(box, 2.5, 2.5);
+    painter.setPen(QPen(colour::paleGold, 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QRectF cross = box.adjusted(5, 4.5, -5, -4.5);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    painter.restore();
+}
+
+// A row of a rule table: a label, dotted leaders, and one or two values set
+// flush right in their columns. A header row names the columns instead.
+constexpr std::array<qreal, 2> ValueColumns{Body.right() - 84, Body.right() - 12};
+
+void tableRow(QPainter& painter, TextColumn& text, const QString& label,
+              const std::vector<QString>& values, bool header = false) {
+    painter.save();
+    const QFont font = header ? serif(11, true) : bodyFont();
+    painter.setFont(font);
+    const qreal height = painter.fontMetrics().height();
+    const QRectF row(text.remaining().left() + 12, text.top(), Body.width() - 24, height);
+    const std::size_t first = ValueColumns.size() - values.size();
+    if (!header) {
+        const QRectF labelBounds = painter.boundingRect(row, Qt::AlignLeft, label);
+        const QRectF valueBounds = painter.boundingRect(
+            QRectF(row.left(), row.top(), ValueColumns[first] - row.left(), height), Qt::AlignRight,
+            values.front());
+        painter.setPen(QPen(colour::fadedInk, 1, Qt::DotLine));
+        const qreal baseline = row.top() + painter.fontMetrics().ascent() - 1;
+        painter.drawLine(QPointF(labelBounds.right() + 4, baseline),
+                         QPointF(valueBounds.left() - 4, baseline));
+    }
+    painter.setPen(header ? colour::fadedInk : colour::ink);
+    painter.drawText(row, Qt::AlignLeft, label);
+    painter.setFont(serif(font.pixelSize(), true));
+    painter.setPen(header ? colour::fadedInk : colour::redInk);
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const qreal right = ValueColumns[first + index];
+        painter.drawText(QRectF(right - 90, row.top(), 90, height), Qt::AlignRight, values[index]);
+    }
+    painter.restore();
+    text.space(height);
+}
+
+void heading(TextColumn& text, const QString& words) {
+    text.space(5);
+    text.heading(words, headingFont(), colour::redInk);
+    text.space(1);
+}
+
+void body(TextColumn& text, const QString& words) {
+    text.paragraph(words, bodyFont(), colour::ink);
+}
+
+void title(QPainter& painter, TextColumn& text, const QString& words) {
+    text.heading(words, titleFont(), colour::ink, Qt::AlignHCenter);
+    paintFlourish(painter, QPointF(PageSize.width() / 2.0, text.top() + 2), 160, colour::fadedInk);
+    text.space(3);
+}
+
+// A paragraph beside the centre cell's ship as the board shows it, with its
+// word.
+void besideShip(QPainter& painter, TextColumn& text, const QString& word, const QString& words) {
+    const QRectF row = text.remaining();
+    const QRectF cell(row.right() - 64, row.top() + 2, 63, 55);
+    paintSymbol(painter, cell, Symbol::Ship);
+    painter.setFont(sans(word.size() > 8 ? 10 : 11, true));
+    drawOutlinedText(painter, cell.adjusted(0, 38, 0, -2), Qt::AlignCenter, word,
+                     QColor(0xff, 0xf0, 0x60), QColor(0x40, 0x10, 0x00));
+    TextColumn beside(painter, row.adjusted(0, 0, -cell.width() - 8, 0));
+    beside.paragraph(words, bodyFont(), colour::ink);
+    text.space(std::max(cell.height() + 4, beside.top() - row.top()));
+}
+
+// A slice of the card above the reel row: each reel box serves its column.
+void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
+    const QRectF free = text.remaining();
+    constexpr qreal CellWidth = 40;
+    constexpr qreal CellHeight = 19;
+    constexpr std::array<int, 5> CardRow{9, 22, 41, 53, 68};
+    constexpr std::array<int, 5> ReelRow{4, 22, 35, 60, 71};
+    const qreal left = free.center().x() - CellWidth * 2.5;
+    const qreal top = free.center().y() - (12 + CellHeight * 2 + 3) / 2;
+    painter.save();
+    for (int column = 0; column < 5; ++column) {
+        const qreal x = left + column * CellWidth;
+        const int low = column * 15 + 1;
+        painter.setFont(serif(10, true));
+        painter.setPen(colour::fadedInk);
+        painter.drawText(QRectF(x, top, CellWidth, 12), Qt::AlignCenter,
+                         QStringLiteral("%1\u2013%2").arg(low).arg(low + 14));
+        const QRectF cardCell(x + 1, top + 12, CellWidth - 2, CellHeight);
+        const QRectF reelCell(x + 1, top + 12 + CellHeight + 3, CellWidth - 2, CellHeight);
+        const auto index = static_cast<std::size_t>(column);
+        for (const auto& [cell, face, number] :
+             {std::tuple{cardCell, colour::card, CardRow[index]},
+              std::tuple{reelCell, colour::reel, ReelRow[index]}}) {
+            painter.setPen(QPen(face.darker(200), 1));
+            painter.setBrush(face);
+            painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.setFont(serif(13, true));
+            painter.setPen(QColor(0xe0, 0x00, 0x00));
+            painter.drawText(cell, Qt::AlignCenter, QString::number(number));
+        }
+        if (CardRow[index] == ReelRow[index]) {
+            paintHighlight(painter, cardCell.adjusted(2, 2, -2, -2));
+            painter.setFont(serif(13, true));
+            painter.setPen(QColor(0xe0, 0x00, 0x00));
+            painter.drawText(cardCell, Qt::AlignCenter, QString::number(CardRow[index]));
+        }
+    }
+    painter.setFont(serif(11));
+    painter.setPen(colour::fadedInk);
+    painter.drawText(QRectF(left - 62, top + 12, 58, CellHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("card"));
+    painter.drawText(QRectF(left - 62, top + 15 + CellHeight, 58, CellHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("boxes"));
+    painter.drawText(QRectF(left + CellWidth * 5 + 4, top + 12, 70, CellHeight * 2 + 3),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("22 is\nmarked off"));
+    painter.restore();
+}
+
+void pageOne(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("Welcome to Quillbay"));
+    heading(text, QStringLiteral("What you need"));
+    body(text, QStringLiteral("A screen of at least 800 × 600 pixels, a mouse and a sharp eye. "
+                              "Sound is played when the computer has it; the game plays just "
+                              "the same without."));
+    heading(text, QStringLiteral("The object of the game"));
+    body(text, QStringLiteral("Quillbay is bingo for one player. Each sheet is a card of 25 "
+                              "numbers, and every spin brings five results to mark them off "
+                              "with. Fill the card to win the sheet bonus and sail on to the "
+                              "next sheet."));
+    text.space(4);
+    body(text, QStringLiteral("Your spins are your lifeline: spins are used up as you play, "
+                              "good spins and full cards earn more, and the game ends when "
+                              "they run out. Survive as many sheets as you can by keeping "
+                              "spins in hand."));
+    heading(text, QStringLiteral("Starting a game"));
+    body(text, QStringLiteral("Choose New Game from the File menu, or press Ctrl+N. "
+                              "Every game begins with 20 spins."));
+}
+
+void pageTwo(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("Setting Sail"));
+    heading(text, QStringLiteral("Choosing a player"));
+    body(text, QStringLiteral("The New Game window asks who is playing. Type your name in the "
+                              "box, or open its list and pick one of the seven names used "
+                              "last, then click \u201cClick here to Start\u201d."));
+    heading(text, QStringLiteral("How play runs"));
+    body(text, QStringLiteral("The 25 numbers of your card appear one by one. Then the five "
+                              "boxes under the card open, one a second, left to right. Each "
+                              "box shows a number for the column above it, or a symbol."));
+    text.space(4);
+    body(text, QStringLiteral("Click a number of the card that its column\u2019s box shows to "
+                              "mark it off with a treasure chest: 200 points, 250 on a bonus "
+                              "sheet. Five chests in a row, a column or a diagonal make a "
+                              "line: 1,000 points, 2,000 on a bonus sheet."));
+    text.space(4);
+    body(text, QStringLiteral("Then click Press to Spin for five new results."));
+    paintColumnsDiagram(painter, text);
+}
+
+void pageThree(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("The Symbols"));
+    struct Entry {
+        Symbol symbol;
+        QString name;
+        QString rule;
+    };
+    const std::array<Entry, 5> entries{{
+        {Symbol::WildBlue, QStringLiteral("Blue Wild"),
+         QStringLiteral("Marks off any one number in the column above it.")},
+        {Symbol::WildWhite, QStringLiteral("White Wild"),
+         QStringLiteral("Click it to set it spinning, then click any number on the card to "
+                        "mark it off.")},
+        {Symbol::Money, QStringLiteral("Money"),
+         QStringLiteral("Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.")},
+        {Symbol::Free, QStringLiteral("Free"),
+         QStringLiteral("The third FREE of a sheet gives a free spin, and so does every one "
+                        "after it. From then on a FREE also marks off any one number in its "
+                        "column.")},
+        {Symbol::Skull, QStringLiteral("Skull"),
+         QStringLiteral("Takes half of your sheet total. On a bonus sheet it may turn into a "
+                        "blue wild instead.")},
+    }};
+    for (const Entry& entry : entries) {
+        text.space(6);
+        const QRectF row = text.remaining();
+        const QRectF tile(row.left(), row.top() + 1, 40, 32);
+        paintSymbol(painter, tile, entry.symbol);
+        TextColumn beside(painter, row.adjusted(tile.width() + 8, 0, 0, 0));
+        beside.heading(entry.name, headingFont(), colour::redInk);
+        beside.paragraph(entry.rule, bodyFont(), colour::ink);
+        text.space(std::max(tile.height() + 1, beside.top() - row.top()));
+    }
+}
+
+void pageFour(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("Bonus Sheets and Spins"));
+    heading(text, QStringLiteral("Bonus sheets"));
+    body(text, QStringLiteral("Every second sheet of a game, the 2nd, 4th, 6th and so on, is a "
+                              "bonus sheet, and it scores higher:"));
+    text.space(2);
+    tableRow(painter, text, {}, {QStringLiteral("Normal"), QStringLiteral("Bonus")}, true);
+    tableRow(painter, text, QStringLiteral("A number marked off"),
+             {QStringLiteral("200"), QStringLiteral("250")});
+    tableRow(painter, text, QStringLiteral("A line"),
+             {QStringLiteral("1,000"), QStringLiteral("2,000")});
+    tableRow(painter, text, QStringLiteral("Money"),
+             {QStringLiteral("1,000"), QStringLiteral("1,500")});
+    text.space(2);
+    body(text, QStringLiteral("On a bonus sheet a skull may also turn into a blue wild."));
+    heading(text, QStringLiteral("Spin bonus"));
+    body(text, QStringLiteral("Mark off three or more numbers with one spin and you win extra "
+                              "spins:"));
+    text.space(2);
+    tableRow(painter, text, QStringLiteral("Marked in one spin"),
+             {QStringLiteral("Spins won"), QStringLiteral("With a symbol")}, true);
+    tableRow(painter, text, QStringLiteral("5 numbers"),
+             {QStringLiteral("7"), QStringLiteral("6")});
+    tableRow(painter, text, QStringLiteral("4 numbers"),
+             {QStringLiteral("5"), QStringLiteral("4")});
+    tableRow(painter, text, QStringLiteral("3 numbers"),
+             {QStringLiteral("3"), QStringLiteral("2")});
+    text.space(2);
+    body(text, QStringLiteral("\u201cWith a symbol\u201d counts when any of the spin\u2019s five "
+                              "boxes showed a symbol, wild or not."));
+}
+
+void pageFive(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("A Full Card"));
+    heading(text, QStringLiteral("Sheet bonus"));
+    body(text, QStringLiteral("Mark off all 25 numbers and the sheet is won. The chests flash, "
+                              "and the sheet bonus is paid by the spins you have in hand:"));
+    text.space(2);
+    tableRow(painter, text, QStringLiteral("3 spins or more"), {QStringLiteral("10,000")});
+    tableRow(painter, text, QStringLiteral("2 spins"), {QStringLiteral("7,000")});
+    tableRow(painter, text, QStringLiteral("1 spin"), {QStringLiteral("4,000")});
+    tableRow(painter, text, QStringLiteral("No spins"), {QStringLiteral("2,000")});
+    text.space(2);
+    body(text, QStringLiteral("Then 5 bonus spins are added to those in hand."));
+    heading(text, QStringLiteral("The next sheet"));
+    besideShip(painter, text, QStringLiteral("Continue"),
+               QStringLiteral("A ship with the word Continue sails into the centre of the "
+                              "card. Click it to deal the next sheet: the sheet total goes into "
+                              "your player\u2019s total, and the new card begins with a spin "
+                              "of its own, which uses one spin."));
+}
+
+void pageSix(QPainter& painter, TextColumn& text) {
+    title(painter, text, QStringLiteral("The End of the Voyage"));
+    heading(text, QStringLiteral("Game over"));
+    besideShip(painter, text, QStringLiteral("Game Over"),
+               QStringLiteral("With no spins left you may still spin, at no cost, and every "
+                              "symbol is then a blue wild. When no spin can save the card, the "
+                              "Game Over ship appears at the centre of the board: click it to "
+                              "end the game."));
+    heading(text, QStringLiteral("High scores"));
+    body(text, QStringLiteral("A total that makes the top ten opens the high-score table with "
+                              "your name in it; click Continue to keep it. The best score of "
+                              "all stands in the Scoring Zone as the Highest Score."));
+    heading(text, QStringLiteral("A hint"));
+    body(text, QStringLiteral("A spin is used up only when it showed a symbol or you marked off "
+                              "a number with it. A spin that brings you nothing costs nothing, "
+                              "so spin on!"));
+}
+
+using PageText = void (*)(QPainter&, TextColumn&);
+constexpr std::array<PageText, PageCount> Pages{pageOne,  pageTwo,  pageThree,
+                                                pageFour, pageFive, pageSix};
+
+void paintPage(QPainter& painter, int page) {
+    const QRectF whole(QPointF(0, 0), PageSize);
+    paintParchment(painter, whole, static_cast<quint32>(40 + page));
+    paintFrame(painter, whole, 4);
+    paintPageNumbers(painter, page);
+    paintCloseBox(painter);
+    painter.setPen(QPen(colour::fadedInk, 0.8));
+    painter.drawLine(QPointF(10, 28.5), QPointF(whole.width() - 10, 28.5));
+    painter.drawLine(QPointF(10, 319.5), QPointF(whole.width() - 10, 319.5));
+
+    TextColumn text(painter, Body);
+    Pages[static_cast<std::size_t>(page - 1)](painter, text);
+}
+
+void paintArrow(QPainter& painter, const QRectF& box, bool pointsRight, const QColor& fill,
+                const QColor& edge) {
+    QPainterPath arrow;
+    const qreal tip = pointsRight ? box.right() : box.left();
+    const qreal back = pointsRight ? box.left() : box.right();
+    arrow.moveTo(tip, box.center().y());
+    arrow.lineTo(back, box.top());
+    arrow.lineTo(back, box.bottom());
+    arrow.closeSubpath();
+    painter.setPen(QPen(edge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(fill);
+    painter.drawPath(arrow);
+}
+
+void paintStepButton(QPainter& painter, bool forward, bool enabled) {
+    const QRectF whole(QPointF(0, 0), ButtonSize);
+    painter.fillRect(whole, QColor(0xe6, 0xcc, 0x92));
+    paintButton(painter, whole, forward ? QStringLiteral("Next") : QStringLiteral("Back"), enabled);
+    const QColor fill = enabled ? colour::gold : QColor(0xd0, 0xcc, 0xc4);
+    const QColor edge = enabled ? QColor(0x24, 0x12, 0x04) : QColor(0x70, 0x6c, 0x66);
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        const qreal shift = arrow * 7.0;
+        const QRectF box = forward ? QRectF(whole.right() - 20 + shift - 7, 5, 7, 9)
+                                   : QRectF(whole.left() + 13 - shift, 5, 7, 9);
+        paintArrow(painter, box, forward, fill, edge);
+    }
+}
+
+std::vector<Artwork> helpPictures() {
+    const QString folder = QStringLiteral("bitmaps");
+    const QString window = QStringLiteral("Form4");
+    std::vector<Artwork> pictures;
+    for (int page = 1; page <= PageCount; ++page) {
+        pictures.push_back({QStringLiteral("HELP%1").arg(page), folder, PageSize,
+                            [page](QPainter& painter) { paintPage(painter, page); }, window});
+    }
+    pictures.push_back({QStringLiteral("BACK"), folder, ButtonSize,
+                        [](QPainter& painter) { paintStepButton(painter, false, true); }, window});
+    pictures.push_back({QStringLiteral("BACK1"), folder, ButtonSize,
+                        [](QPainter& painter) { paintStepButton(painter, false, false); }, window});
+    pictures.push_back({QStringLiteral("NEXT"), folder, ButtonSize,
+                        [](QPainter& painter) { paintStepButton(painter, true, true); }, window});
+    pictures.push_back({QStringLiteral("NEXT1"), folder, ButtonSize,
+                        [](QPainter& painter) { paintStepButton(painter, true, false); }, window});
+    return pictures;
+}
+
+const ArtworkRegistration registration{helpPictures()};
+
+} // namespace
+} // namespace quillbay::art::windows
