@@ -43,9 +43,6 @@ QStringList readLines(const QString& path, int count) {
     if (count <= 0 || !file.open(QIODevice::ReadOnly)) {
         return lines;
     }
-    // Lines within the cap always fit in this budget; beyond it the file is
-    // damaged and what is left of it is not read.
-    const qint64 budget = qint64{count} * (MaxLineBytes + 2);
     qint64 consumed = 0;
     QByteArray current;
     bool lineStarted = false;
@@ -62,9 +59,9 @@ QStringList readLines(const QString& path, int count) {
     };
 
     std::array<char, 64 * 1024> buffer{};
-    while (lines.size() < count && consumed < budget) {
+    while (lines.size() < count && consumed < MaxReadBytes) {
         const qint64 wanted =
-            std::min<qint64>(static_cast<qint64>(buffer.size()), budget - consumed);
+            std::min<qint64>(static_cast<qint64>(buffer.size()), MaxReadBytes - consumed);
         const qint64 got = file.read(buffer.data(), wanted);
         if (got <= 0) {
             break;
@@ -104,7 +101,9 @@ bool writeLines(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a disk filling up fails the write itself: a failure
+    // while flushing a buffer would not stop commit() from replacing the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     if (file.write(bytes) != bytes.size()) {

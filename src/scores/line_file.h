@@ -9,9 +9,13 @@ namespace quillbay::line_file {
 // (32767 UTF-16 units) is at most 98301 bytes of UTF-8. Longer lines are cut.
 inline constexpr qsizetype MaxLineBytes = 128 * 1024;
 
+// No file of the game comes near this (30 lines of MaxLineBytes are under 4 MiB);
+// reading stops here, so a damaged or enormous file costs a few milliseconds.
+inline constexpr qint64 MaxReadBytes = 16 * 1024 * 1024;
+
 // The first `count` lines of the file, decoded; fewer when the file is shorter
-// or cannot be read. Any line end is accepted: CR LF, LF or CR alone. At most
-// `count` lines of MaxLineBytes are read, however big the file is.
+// or cannot be read. Any line end is accepted: CR LF, LF or CR alone. A line
+// is cut at MaxLineBytes, and nothing beyond MaxReadBytes is read.
 QStringList readLines(const QString& path, int count);
 
 // Replaces the file with the lines, in UTF-8, each ending with CR LF. The
