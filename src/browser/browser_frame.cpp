@@ -1,0 +1,33 @@
+#include "browser_frame.h"
+
+#include "bitmaps.h"
+#include "browser_window.h"
+
+#include <QMdiArea>
+
+namespace quillbay::browser {
+
+BrowserFrame::BrowserFrame(QWidget* parent)
+    : QMainWindow(parent), workspace_(new QMdiArea(this)), browser_(new BrowserWindow) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral(" Quillbay Web Browser"));
+    setWindowIcon(bingoIcon());
+    // The workspace keeps its default background, the style's workspace colour.
+    setCentralWidget(workspace_);
+    workspace_->addSubWindow(browser_, Qt::FramelessWindowHint);
+}
+
+void BrowserFrame::open(int view) {
+    showMaximized();
+    browser_->showMaximized();
+    browser_->load(view);
+}
+
+void BrowserFrame::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace quillbay::browser

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+
+class QLocalServer;
+class QLocalSocket;
+class QProcess;
+
+namespace quillbay {
+
+// The game's side of the web browser, which runs as the separate program
+// quillbay-browser beside the game's executable; the game itself never loads
+// the web engine. Needs only Qt Core and Network.
+class BrowserLauncher : public QObject {
+    Q_OBJECT
+  public:
+    explicit BrowserLauncher(QObject* parent = nullptr);
+    // Ends the browser, as the end of the program does.
+    ~BrowserLauncher() override;
+
+    // A Help-menu link. With no browser open, starts one on the page of this
+    // View; with one open, only brings it to the front, on the page it shows.
+    void show(int View);
+
+    // Ends the browser: asks it to quit, and stops it if it does not.
+    void closeBrowser();
+
+    bool isRunning() const;
+    qint64 processId() const;
+
+    // Asks the browser for its window's state; statusReceived answers.
+    // For tests and diagnostics.
+    void requestStatus();
+
+  signals:
+    void statusReceived(const QJsonObject& status);
+    // The browser program ended: the player closed it, or it was ended.
+    void browserFinished();
+
+  private:
+    bool listen();
+    void acceptConnection();
+    void readMessages();
+    void send(QByteArrayView message);
+    void forgetBrowser();
+
+    QLocalServer* server_;
+    QLocalSocket* link_ = nullptr;
+    QProcess* process_ = nullptr;
+    bool raisePending_ = false;
+    bool statusPending_ = false;
+};
+
+} // namespace quillbay

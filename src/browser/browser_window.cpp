@@ -1,0 +1,124 @@
+#include "browser_window.h"
+
+#include "browser_layout.h"
+#include "browser_settings.h"
+#include "toolbar_icons.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace quillbay::browser {
+
+BrowserWindow::BrowserWindow(QWidget* parent)
+    : QMdiSubWindow(parent, Qt::FramelessWindowHint), content_(new QWidget(this)),
+      icons_(new ToolbarIcons(this)), toolBar_(new QToolBar(content_)),
+      addressPanel_(new QWidget(content_)), addressLabel_(new QLabel(addressPanel_)),
+      address_(new QComboBox(addressPanel_)), browser_(new QWebEngineView(content_)) {
+    using namespace layout;
+    setObjectName(QStringLiteral("frmBrowser"));
+    setWidget(content_);
+    content_->installEventFilter(this);
+
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(24, 24));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const QString& key : ToolbarIcons::keys()) {
+        QAction* button = toolBar_->addAction(icons_->icon(key), key);
+        button->setObjectName(key);
+        button->setToolTip(key);
+        connect(button, &QAction::triggered, this, [this, key] { runToolbarButton(key); });
+    }
+
+    addressPanel_->setObjectName(QStringLiteral("picAddress"));
+    addressLabel_->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel_->setText(QStringLiteral("&Address:"));
+    addressLabel_->setBuddy(address_);
+    addressLabel_->setGeometry(twips::rect(LabelLeft, LabelTop, LabelWidth, LabelHeight));
+
+    address_->setObjectName(QStringLiteral("cboAddress"));
+    address_->setEditable(true);
+    // The list stays empty: neither the View's page nor a typed address goes in.
+    address_->setInsertPolicy(QComboBox::NoInsert);
+    address_->setGeometry(
+        QRect(twips::point(AddressDesignLeft, AddressDesignTop),
+              QSize(address_->sizeHint().width(), twips::toPixels(AddressHeight))));
+    connect(address_->lineEdit(), &QLineEdit::returnPressed, this,
+            &BrowserWindow::navigateToAddress);
+    connect(address_, &QComboBox::activated, this, &BrowserWindow::navigateToAddress);
+
+    browser_->setObjectName(QStringLiteral("brwWebBrowser"));
+    browser_->move(twips::point(ViewLeft, ViewTop));
+    // Start the page's engine now, before the frame first shows: a view that
+    // starts later makes Qt re-create the frame's native window, and on X11
+    // the new window comes up unmaximised. Running a script adds no history.
+    browser_->page()->runJavaScript(QStringLiteral("0"));
+}
+
+void BrowserWindow::load(int view) {
+    show();
+    toolBar_->update();
+    applyResizeRule();
+    address_->move(twips::point(layout::AddressLeft, layout::AddressTop));
+    if (const QUrl page = pageForView(view); !page.isEmpty()) {
+        address_->setEditText(page.toString());
+        navigateToAddress();
+    }
+}
+
+bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) {
+        applyResizeRule();
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void BrowserWindow::applyResizeRule() {
+    using namespace layout;
+    const int width = content_->width();
+    // The toolbar and the address panel are docked: they span the window.
+    toolBar_->setGeometry(0, 0, width, twips::toPixels(ToolbarHeight));
+    addressPanel_->setGeometry(
+        QRect(twips::point(0, AddressPanelTop), QSize(width, twips::toPixels(AddressPanelHeight))));
+
+    const Sizes sizes = sizesFor(twips::fromPixels(width), twips::fromPixels(content_->height()));
+    address_->resize(twips::toPixels(sizes.addressWidth), address_->height());
+    browser_->resize(twips::size(sizes.viewWidth, sizes.viewHeight));
+}
+
+void BrowserWindow::navigateToAddress() {
+    // Whatever the player typed, as a browser's address bar reads it; a text
+    // that makes no address is ignored.
+    const QUrl url = QUrl::fromUserInput(address_->currentText().trimmed());
+    if (url.isValid()) {
+        browser_->load(url);
+    }
+}
+
+void BrowserWindow::runToolbarButton(const QString& key) {
+    // The view does nothing for a button it cannot follow (Back with no
+    // history), and reports nothing.
+    if (key == QLatin1String("Back")) {
+        browser_->back();
+    } else if (key == QLatin1String("Forward")) {
+        browser_->forward();
+    } else if (key == QLatin1String("Stop")) {
+        browser_->stop();
+    } else if (key == QLatin1String("Refresh")) {
+        browser_->reload();
+    } else if (key == QLatin1String("Home")) {
+        browser_->load(homePage());
+    } else if (key == QLatin1String("Search")) {
+        browser_->load(searchPage());
+    }
+}
+
+} // namespace quillbay::browser
