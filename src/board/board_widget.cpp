@@ -1,0 +1,142 @@
+#include "board_widget.h"
+
+#include "bitmaps.h"
+#include "board.h"
+#include "board_events.h"
+#include "click_area.h"
+#include "picture_names.h"
+#include "picture_view.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace quillbay {
+
+namespace {
+
+// The map the board is painted on, in pixels.
+constexpr int MapWidth = 640;
+constexpr int MapHeight = 365;
+
+constexpr std::array<int, 5> ColumnX{2320, 3280, 4240, 5200, 6160};
+constexpr std::array<int, 6> RowY{240, 1080, 1920, 2760, 3600, 4440};
+constexpr int BoxWidth = 945;
+constexpr int BoxHeight = 825;
+
+struct LabelPlace {
+    Label label;
+    const char* name;
+    int x, y, width, height;
+    double points;
+};
+
+constexpr std::array<LabelPlace, 6> LabelPlaces{{
+    {Label::sheet, "sheet", 7320, 900, 2070, 330, 15.75},
+    {Label::stotal, "stotal", 7320, 1470, 2070, 330, 15.75},
+    {Label::ptotal, "ptotal", 7320, 2040, 2070, 330, 15.75},
+    {Label::hscore, "hscore", 7320, 2610, 2070, 330, 15.75},
+    {Label::free, "free", 7320, 3380, 2070, 330, 15.75},
+    {Label::spin, "spin", 7350, 4230, 1995, 450, 20.25},
+}};
+
+// Font sizes are points at 96 dots per inch, like the twips; a pixel size keeps
+// the captions in their boxes whatever the screen claims its resolution is.
+int pixelsForPoints(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+
+} // namespace
+
+BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* parent)
+    : QWidget(parent), board_(board), events_(events) {
+    setFixedSize(MapWidth, MapHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (int box = 1; box <= 30; ++box) {
+        auto* view = new PictureView(this);
+        view->setObjectName(QStringLiteral("Picture%1").arg(box));
+        const int column = (box - 1) % 5;
+        const int row = (box - 1) / 5;
+        view->setGeometry(twips::rect(ColumnX[column], RowY[row], BoxWidth, BoxHeight));
+        view->setAccessibleDescription(accessibleDescriptionFor(box));
+        view->setEnabled(false);
+        connect(view, &QAbstractButton::clicked, this,
+                [this, box] { events_.deliver([box](Board& b) { b.clickPicture(box); }); });
+        pictures_[box - 1] = view;
+    }
+
+    QPalette red = palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    red.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    for (const LabelPlace& place : LabelPlaces) {
+        auto* label = new QLabel(QStringLiteral("0"), this);
+        label->setObjectName(QString::fromLatin1(place.name));
+        label->setGeometry(twips::rect(place.x, place.y, place.width, place.height));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        QFont font(QString::fromLatin1(SerifFamily));
+        font.setBold(true);
+        font.setPixelSize(pixelsForPoints(place.points));
+        label->setFont(font);
+        label->setPalette(red);
+        labels_[static_cast<int>(place.label)] = label;
+    }
+
+    Labelspin_ = new ClickArea(this);
+    Labelspin_->setObjectName(QStringLiteral("Labelspin"));
+    Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
+    Labelspin_->setAccessibleName(QStringLiteral("Spin"));
+    Labelspin_->setEnabled(false);
+    connect(Labelspin_, &QAbstractButton::clicked, this,
+            [this] { events_.deliver([](Board& b) { b.clickLabelspin(); }); });
+
+    refresh();
+}
+
+QSize BoardWidget::sizeHint() const { return {MapWidth, MapHeight}; }
+
+void BoardWidget::refresh() {
+    const GameState& state = board_.state();
+
+    const QString windowPicture = QString::fromStdString(state.windowPicture);
+    if (windowPicture != windowPicture_) {
+        windowPicture_ = windowPicture;
+        background_ = windowPicture.isEmpty() ? QPixmap() : loadBitmap(windowPicture);
+        update();
+    }
+
+    for (int box = 1; box <= 30; ++box) {
+        const PictureBox& shown = state.Picture(box);
+        PictureView* view = pictures_[box - 1];
+        const QString picture = QString::fromStdString(shown.picture);
+        if (picture != view->picture()) {
+            view->setPicture(picture);
+            view->setAccessibleName(accessibleNameFor(box, picture));
+        }
+        if (shown.enabled != view->isEnabled()) {
+            view->setEnabled(shown.enabled);
+        }
+    }
+
+    for (const LabelPlace& place : LabelPlaces) {
+        QLabel* label = labels_[static_cast<int>(place.label)];
+        const QString caption = QString::fromStdString(board_.caption(place.label));
+        if (caption != label->text()) {
+            label->setText(caption);
+        }
+    }
+
+    if (state.LabelspinEnabled != Labelspin_->isEnabled()) {
+        Labelspin_->setEnabled(state.LabelspinEnabled);
+    }
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (background_.isNull()) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
+    painter.drawPixmap(0, 0, background_);
+}
+
+} // namespace quillbay

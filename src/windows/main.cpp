@@ -1,0 +1,84 @@
+#include "bitmaps.h"
+#include "board_widget.h"
+#include "first_paint_report.h"
+#include "game_windows.h"
+#include "launched_browser.h"
+#include "main_window.h"
+#include "score_files_adapter.h"
+#include "score_store.h"
+#include "silent_sound.h"
+#include "standard_random.h"
+#include "termination_signals.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#if __has_include("splash_window.h")
+#include "splash_window.h"
+#define QUILLBAY_HAS_SPLASH 1
+#endif
+
+#if __has_include("sdl_sound_player.h")
+#include "sdl_sound_player.h"
+using GameSound = quillbay::SdlSoundPlayer;
+#else
+using GameSound = quillbay::SilentSound;
+#endif
+
+int main(int argc, char* argv[]) {
+    // A program cannot place its own windows on Wayland, and every window of
+    // the game stands at a fixed place beside the main window: run on XWayland.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
+    QApplication app(argc, argv);
+    // Exit hides every window and ends the program four seconds later; the end
+    // is the game's own business, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    quillbay::registerBundledFonts();
+    quillbay::quitOnTerminationSignals();
+
+    GameSound sound;
+    auto random = quillbay::StandardRandom::fromEntropy();
+    const quillbay::ScoreStore store(quillbay::ScoreStore::defaultFolder());
+    quillbay::ScoreFilesAdapter files(store);
+    quillbay::GameWindows windows(store);
+    quillbay::LaunchedBrowser browser;
+
+    std::unique_ptr<quillbay::MainWindow> mainWindow;
+    auto showMainWindow = [&]() -> quillbay::MainWindow& {
+        mainWindow = std::make_unique<quillbay::MainWindow>(quillbay::MainWindow::Ports{
+            random, sound, files, windows, browser, [] { QCoreApplication::quit(); }});
+        if (quillbay::benchFirstPaintRequested()) {
+            quillbay::reportFirstPaint(mainWindow->boardWidget());
+        }
+        mainWindow->show();
+        mainWindow->raise();
+        mainWindow->activateWindow();
+        return *mainWindow;
+    };
+
+#ifdef QUILLBAY_HAS_SPLASH
+    std::unique_ptr<quillbay::SplashWindow> splash;
+    if (quillbay::benchFirstPaintRequested()) {
+        showMainWindow();
+    } else {
+        splash = std::make_unique<quillbay::SplashWindow>();
+        QObject::connect(splash.get(), &quillbay::SplashWindow::continued, [&] {
+            if (mainWindow) {
+                return;
+            }
+            quillbay::MainWindow& form1 = showMainWindow();
+            form1.setSplash(splash.get());
+            splash->close();
+        });
+        splash->show();
+    }
+#else
+    showMainWindow();
+#endif
+
+    return app.exec();
+}

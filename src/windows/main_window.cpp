@@ -1,0 +1,190 @@
+#include "main_window.h"
+
+#include "bitmaps.h"
+#include "board_widget.h"
+#include "qt_timer_driver.h"
+#include "web_browser.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace quillbay {
+
+namespace {
+const QString Caption = QStringLiteral(" Quillbay");
+}
+
+MainWindow::MainWindow(Ports ports)
+    : QMainWindow(nullptr,
+                  // A fixed single border with a title, and no control box: no
+                  // close, minimise or maximise button and no system menu.
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ports_(std::move(ports)),
+      board_(ports_.random, ports_.sound, ports_.files, *this),
+      driver_(new QtTimerDriver(board_, this)) {
+    setObjectName(QStringLiteral("Form1"));
+
+    // Initialize.
+    driver_->deliver([](Board& b) { b.initialize(); });
+
+    // Load: the core makes sure of the files, reads the best score and lays out
+    // the empty board; the window takes its icon.
+    setWindowIcon(bingoIcon());
+    driver_->deliver([](Board& b) { b.load(); });
+
+    boardWidget_ = new BoardWidget(board_, *driver_, this);
+    setCentralWidget(boardWidget_);
+    connect(driver_, &QtTimerDriver::eventHandled, boardWidget_, &BoardWidget::refresh);
+    boardWidget_->refresh();
+
+    menu_ = buildMainMenu(menuBar());
+    connect(menu_.mnuFileNewGame, &QAction::triggered, this, &MainWindow::newGame);
+    connect(menu_.mnuFileHighScores, &QAction::triggered, this, &MainWindow::highScores);
+    connect(menu_.mnuFileExit, &QAction::triggered, this, &MainWindow::exitGame);
+    connect(menu_.mnuHelpContents, &QAction::triggered, this, &MainWindow::helpContents);
+    connect(menu_.mnuHelpAbout, &QAction::triggered, this, &MainWindow::helpAbout);
+    connect(menu_.mnuTarnwick, &QAction::triggered, this, [this] { webLink(3); });
+    connect(menu_.mnuVelmora, &QAction::triggered, this, [this] { webLink(4); });
+    connect(menu_.mnuTarnwickGroup, &QAction::triggered, this, [this] { webLink(5); });
+    connect(menu_.mnuDunmoreStore, &QAction::triggered, this, [this] { webLink(2); });
+
+    // The client area below the menu bar is exactly the map, and stays so.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowTitle(Caption);
+    centreOnScreen();
+}
+
+MainWindow::~MainWindow() {
+    // Terminate: whatever is still sounding stops with the window.
+    ports_.sound.stop();
+}
+
+void MainWindow::centreOnScreen() {
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void MainWindow::setSplash(QWidget* splash) { slot(SecondaryWindow::Splash) = splash; }
+
+QWidget* MainWindow::openWindow(SecondaryWindow kind) const {
+    QWidget* window = open_[static_cast<int>(kind)];
+    return window != nullptr && window->isVisible() ? window : nullptr;
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched == awaitingActivation_) {
+        awaitingActivation_ = nullptr;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::activate() {
+    for (SecondaryWindow kind : ActivationClosingOrder) {
+        QWidget* window = openWindow(kind);
+        if (window != nullptr && window != awaitingActivation_) {
+            window->close();
+        }
+    }
+    setWindowTitle(Caption);
+}
+
+void MainWindow::closeOpenWindows() {
+    for (SecondaryWindow kind : ActivationClosingOrder) {
+        if (QWidget* window = openWindow(kind)) {
+            window->close();
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (exiting_) {
+        return;
+    }
+    // Closed from outside, by the window manager: Terminate ends the program at
+    // once, whatever else is open.
+    ports_.sound.stop();
+    ports_.quit();
+}
+
+// Place, create, bring the main window forward, then show the window, without
+// owner and not modal. The window moves itself again when it becomes active.
+void MainWindow::open(SecondaryWindow kind, bool place) {
+    QPointer<QWidget>& window = slot(kind);
+    if (window == nullptr) {
+        window = ports_.windows.create(kind, *this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->installEventFilter(this);
+    }
+    if (place) {
+        ports_.windows.placeForOpening(kind, window);
+    }
+    awaitingActivation_ = window;
+    show();
+    raise();
+    activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::newGame() { open(SecondaryWindow::PlayerSelection, true); }
+void MainWindow::highScores() { open(SecondaryWindow::HighScores, true); }
+void MainWindow::helpContents() { open(SecondaryWindow::Help, true); }
+void MainWindow::helpAbout() { open(SecondaryWindow::About, true); }
+
+void MainWindow::webLink(int View) { ports_.browser.show(View); }
+
+void MainWindow::exitGame() {
+    exiting_ = true;
+    // Nothing may end the program before timer00 does, not even the last
+    // visible window going.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    closeOpenWindows();
+    hide();
+    driver_->deliver([](Board& b) { b.startExitSequence(); });
+}
+
+QPoint MainWindow::position() const { return frameGeometry().topLeft(); }
+
+int MainWindow::ship() const { return board_.state().Ship; }
+
+void MainWindow::setShip(int Ship) {
+    driver_->deliver([Ship](Board& b) { b.state().Ship = static_cast<std::int16_t>(Ship); });
+}
+
+QString MainWindow::ptotalCaption() const {
+    return QString::fromStdString(board_.caption(Label::ptotal));
+}
+
+void MainWindow::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void MainWindow::startTimer0() {
+    driver_->deliver([](Board& b) { b.startNewGame(); });
+}
+
+void MainWindow::openHighScoresForEntry() { open(SecondaryWindow::HighScores, false); }
+
+void MainWindow::endProgram() {
+    closeOpenWindows();
+    ports_.browser.close();
+    ports_.quit();
+}
+
+} // namespace quillbay

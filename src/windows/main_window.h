@@ -1,0 +1,98 @@
+#pragma once
+
+#include "board.h"
+#include "main_menu.h"
+#include "main_window_link.h"
+#include "ports.h"
+#include "secondary_windows.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+namespace quillbay {
+
+class BoardWidget;
+class QtTimerDriver;
+class WebBrowser;
+
+// Form1: the frame around the board, its menus, the windows it opens and closes,
+// and the exit sequence. The game itself is the Board it holds.
+class MainWindow : public QMainWindow, public MainWindowLink, public WindowRequests {
+    Q_OBJECT
+  public:
+    struct Ports {
+        RandomSource& random;
+        SoundOutput& sound;
+        ScoreFiles& files;
+        SecondaryWindowFactory& windows;
+        WebBrowser& browser;
+        // Ends the program; the event loop's quit unless a test wants to know.
+        std::function<void()> quit;
+    };
+
+    // Creating the window is its Initialize and its Load.
+    explicit MainWindow(Ports ports);
+    // Destroying it is its Terminate.
+    ~MainWindow() override;
+
+    Board& board() { return board_; }
+    BoardWidget* boardWidget() const { return boardWidget_; }
+    QtTimerDriver& timerDriver() const { return *driver_; }
+    const MainMenu& menu() const { return menu_; }
+
+    // The splash that led here; the main window's activation closes it.
+    void setSplash(QWidget* splash);
+    // The window of that kind while it is open, else null.
+    QWidget* openWindow(SecondaryWindow kind) const;
+
+    // The menu commands.
+    void newGame();
+    void highScores();
+    void helpContents();
+    void helpAbout();
+    void webLink(int View);
+    void exitGame();
+
+    // MainWindowLink
+    QPoint position() const override;
+    int ship() const override;
+    void setShip(int Ship) override;
+    QString ptotalCaption() const override;
+    void setCaption(const QString& caption) override;
+    void startTimer0() override;
+
+    // WindowRequests
+    void openHighScoresForEntry() override;
+    void endProgram() override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void activate();
+    void open(SecondaryWindow kind, bool place);
+    // frmSplash, Form5, Form4, Form3 and Form2, those that are open.
+    void closeOpenWindows();
+    void centreOnScreen();
+    QPointer<QWidget>& slot(SecondaryWindow kind) { return open_[static_cast<int>(kind)]; }
+
+    Ports ports_;
+    Board board_;
+    QtTimerDriver* driver_;
+    BoardWidget* boardWidget_;
+    MainMenu menu_;
+    std::array<QPointer<QWidget>, 5> open_;
+    // A window opened from here that has not been active yet: the main window's
+    // own activation, which the opening asks for and which may arrive late on
+    // X11, must not close it.
+    QPointer<QWidget> awaitingActivation_;
+    bool centred_ = false;
+    bool exiting_ = false;
+};
+
+} // namespace quillbay

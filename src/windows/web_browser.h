@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quillbay {
+
+// The web browser as the Help menu's links see it.
+class WebBrowser {
+  public:
+    virtual ~WebBrowser() = default;
+    // Opens the browser on the page of this `View`, or brings it forward.
+    virtual void show(int View) = 0;
+    virtual void close() = 0;
+};
+
+} // namespace quillbay
