@@ -249,27 +249,10 @@ QRectF TextColumn::place(const QRectF& area, const QString& text, const QFont& f
     return used;
 }
 
-void TextColumn::heading(const QString& text, const QFont& font, const QColor& colour, int flags) {
-    top_ =
-        place(QRectF(column_.left(), top_, column_.width(), 0), text, font, colour, flags).bottom();
-}
-
 void TextColumn::paragraph(const QString& text, const QFont& font, const QColor& colour,
                            int flags) {
     top_ =
         place(QRectF(column_.left(), top_, column_.width(), 0), text, font, colour, flags).bottom();
-}
-
-QRectF TextColumn::paragraphBeside(qreal pictureWidth, qreal minimumHeight, const QString& text,
-                                   const QFont& font, const QColor& colour) {
-    const qreal gap = 6;
-    const QRectF textArea(column_.left() + pictureWidth + gap, top_,
-                          column_.width() - pictureWidth - gap, 0);
-    const QRectF used = place(textArea, text, font, colour, Qt::AlignLeft);
-    const qreal height = std::max(minimumHeight, used.bottom() - top_);
-    const QRectF picture(column_.left(), top_, pictureWidth, height);
-    top_ += height;
-    return picture;
 }
 
 } // namespace quillbay::art::windows

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 // Drawing shared by the pictures of the windows around the board: the splash,
@@ -54,14 +55,8 @@ class TextColumn {
   public:
     TextColumn(QPainter& painter, const QRectF& column);
 
-    void heading(const QString& text, const QFont& font, const QColor& colour,
-                 int flags = Qt::AlignLeft);
     void paragraph(const QString& text, const QFont& font, const QColor& colour,
                    int flags = Qt::AlignLeft);
-    // A paragraph set beside a picture of the given width, which the caller
-    // draws into the rectangle this returns.
-    QRectF paragraphBeside(qreal pictureWidth, qreal minimumHeight, const QString& text,
-                           const QFont& font, const QColor& colour);
     void space(qreal pixels) { top_ += pixels; }
     qreal top() const { return top_; }
     QRectF remaining() const;
@@ -75,10 +70,16 @@ class TextColumn {
     qreal top_;
 };
 
-// The board's symbols, drawn small on their reel or card colour for the
-// legends of the splash screen and the help pages.
-enum class Symbol { Skull, Free, Money, WildBlue, WildWhite, Ship };
+// The board's symbols, shown in the legends of the splash screen and the
+// help pages as the board paints them.
+enum class Symbol { Skull, Free, Money, WildBlue, WildWhite, ShipContinue, ShipGameOver };
 
+inline constexpr QSize BoardCell{63, 55};
+
+// Where a board picture, kept in its proportions, just covers a hot spot.
+QRectF symbolTile(const QRectF& spot);
+
+// The board's picture of the symbol, fitted into the rectangle and framed.
 void paintSymbol(QPainter& painter, const QRectF& rect, Symbol symbol);
 
 // A gold glow around a symbol that the player has picked.

@@ -108,7 +108,7 @@ void tableRow(QPainter& painter, TextColumn& text, const QString& label,
 
 void heading(TextColumn& text, const QString& words) {
     text.space(5);
-    text.heading(words, headingFont(), colour::redInk);
+    text.paragraph(words, headingFont(), colour::redInk);
     text.space(1);
 }
 
@@ -117,20 +117,16 @@ void body(TextColumn& text, const QString& words) {
 }
 
 void title(QPainter& painter, TextColumn& text, const QString& words) {
-    text.heading(words, titleFont(), colour::ink, Qt::AlignHCenter);
+    text.paragraph(words, titleFont(), colour::ink, Qt::AlignHCenter);
     paintFlourish(painter, QPointF(PageSize.width() / 2.0, text.top() + 2), 160, colour::fadedInk);
     text.space(3);
 }
 
-// A paragraph beside the centre cell's ship as the board shows it, with its
-// word.
-void besideShip(QPainter& painter, TextColumn& text, const QString& word, const QString& words) {
+// A paragraph beside the centre cell's ship as the board shows it.
+void besideShip(QPainter& painter, TextColumn& text, Symbol ship, const QString& words) {
     const QRectF row = text.remaining();
-    const QRectF cell(row.right() - 64, row.top() + 2, 63, 55);
-    paintSymbol(painter, cell, Symbol::Ship);
-    painter.setFont(sans(word.size() > 8 ? 10 : 11, true));
-    drawOutlinedText(painter, cell.adjusted(0, 38, 0, -2), Qt::AlignCenter, word,
-                     QColor(0xff, 0xf0, 0x60), QColor(0x40, 0x10, 0x00));
+    const QRectF cell(QPointF(row.right() - BoardCell.width() - 1, row.top() + 2), BoardCell);
+    paintSymbol(painter, cell, ship);
     TextColumn beside(painter, row.adjusted(0, 0, -cell.width() - 8, 0));
     beside.paragraph(words, bodyFont(), colour::ink);
     text.space(std::max(cell.height() + 4, beside.top() - row.top()));
@@ -251,10 +247,10 @@ void pageThree(QPainter& painter, TextColumn& text) {
     for (const Entry& entry : entries) {
         text.space(6);
         const QRectF row = text.remaining();
-        const QRectF tile(row.left(), row.top() + 1, 40, 32);
+        const QRectF tile(row.left(), row.top() + 1, 46, 40);
         paintSymbol(painter, tile, entry.symbol);
         TextColumn beside(painter, row.adjusted(tile.width() + 8, 0, 0, 0));
-        beside.heading(entry.name, headingFont(), colour::redInk);
+        beside.paragraph(entry.name, headingFont(), colour::redInk);
         beside.paragraph(entry.rule, bodyFont(), colour::ink);
         text.space(std::max(tile.height() + 1, beside.top() - row.top()));
     }
@@ -305,7 +301,7 @@ void pageFive(QPainter& painter, TextColumn& text) {
     text.space(2);
     body(text, QStringLiteral("Then 5 bonus spins are added to those in hand."));
     heading(text, QStringLiteral("The next sheet"));
-    besideShip(painter, text, QStringLiteral("Continue"),
+    besideShip(painter, text, Symbol::ShipContinue,
                QStringLiteral("A ship with the word Continue sails into the centre of the "
                               "card. Click it to deal the next sheet: the sheet total goes into "
                               "your player\u2019s total, and the new card begins with a spin "
@@ -315,7 +311,7 @@ void pageFive(QPainter& painter, TextColumn& text) {
 void pageSix(QPainter& painter, TextColumn& text) {
     title(painter, text, QStringLiteral("The End of the Voyage"));
     heading(text, QStringLiteral("Game over"));
-    besideShip(painter, text, QStringLiteral("Game Over"),
+    besideShip(painter, text, Symbol::ShipGameOver,
                QStringLiteral("With no spins left you may still spin, at no cost, and every "
                               "symbol is then a blue wild. When no spin can save the card, the "
                               "Game Over ship appears at the centre of the board: click it to "

@@ -258,7 +258,7 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
 
     for (std::size_t index = 0; index < legends.size(); ++index) {
         const Legend& legend = legends[index];
-        const QRectF tile = legend.spot.adjusted(-1.5, -1.5, 1.5, 1.5);
+        const QRectF tile = symbolTile(legend.spot);
         if (chosen == index) {
             paintHighlight(painter, tile);
         }
@@ -279,7 +279,7 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
     TextColumn text(painter, DescriptionArea.adjusted(3, 2, -3, -1));
     if (chosen) {
         const Legend& legend = legends[*chosen];
-        text.heading(legend.name, serif(11, true), colour::redInk, Qt::AlignCenter);
+        text.paragraph(legend.name, serif(11, true), colour::redInk, Qt::AlignCenter);
         text.space(1);
         text.paragraph(legend.rule, sans(9), colour::ink, Qt::AlignCenter);
     } else {
@@ -308,7 +308,7 @@ const std::vector<Legend>& secondPanel() {
          QStringLiteral("Marks any one number in the column above it.")},
         {Symbol::WildWhite, twipsRect(200, 1290, 510, 430), QStringLiteral("White Wild"),
          QStringLiteral("Click it to take it up, then click any number on the card.")},
-        {Symbol::Ship, twipsRect(920, 1290, 370, 450), QStringLiteral("Ship"),
+        {Symbol::ShipContinue, twipsRect(920, 1290, 370, 450), QStringLiteral("Ship"),
          QStringLiteral("Full card: click the ship in the centre for the next sheet. Game Over: "
                         "click it to end.")},
     };
