@@ -1,0 +1,161 @@
+#include "fake_main_window.h"
+#include "file_fixture.h"
+#include "high_score_window.h"
+#include "score_store.h"
+#include "twips.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+using quillbay::HighScoreWindow;
+using quillbay::ScoreStore;
+
+class HighScoreWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    struct Setup {
+        FileFixture files;
+        ScoreStore store{files.folder.path()};
+        FakeMainWindow mainWindow;
+        HighScoreWindow window{store, mainWindow};
+        QWidget elsewhere; // another window of the program, to take the focus
+    };
+
+    static bool activate(QWidget& widget) {
+        widget.show();
+        widget.activateWindow();
+        return QTest::qWaitForWindowActive(&widget);
+    }
+
+    // 500, 400, 400, 300 and six empty entries.
+    static QByteArray fourEntries() {
+        return crlfLines({"1/1/25", "Ann", "500", "1/2/25", "Bea", "400", "1/3/25", "Cy", "400",
+                          "1/4/25", "Dee", "300"}) +
+               repeatedLine("0", 18);
+    }
+
+    static QString today() {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    }
+
+  private slots:
+    void hasItsDesignedShapeAndHotSpot() {
+        Setup s;
+        QCOMPARE(s.window.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(s.window.size(), quillbay::twips::size(4965, 5205));
+        QVERIFY(s.window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(s.window.windowFlags().testFlag(Qt::Tool));
+        auto* label = s.window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->geometry(), quillbay::twips::rect(3700, 4635, 750, 195));
+        QVERIFY(label->text().isEmpty());
+    }
+
+    void placesItselfForTheMenuAndAgainOnActivation() {
+        Setup s;
+        s.store.ensureFiles();
+        s.window.placeForOpening();
+        QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(2280, 770));
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(2280, 890));
+        auto* label = s.window.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label->cursor().shape() != Qt::ArrowCursor);
+    }
+
+    void showModeOfAnEmptyTablePrintsNothing() {
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        QVERIFY(s.window.rowsShown().empty());
+    }
+
+    void showModeStopsAtTheFirstEmptyDate() {
+        Setup s;
+        s.files.write("Data", crlfLines({"1/1/25", "Ann", "500", "1/2/25", "Bea", "400", "1/3/25",
+                                         "Cy", "-5", "0", "Dee", "300"}) +
+                                  repeatedLine("7/7/77", 18));
+        QVERIFY(activate(s.window));
+        const auto& rows = s.window.rowsShown();
+        QCOMPARE(rows.size(), std::size_t{3});
+        QCOMPARE(rows[0], (quillbay::PrintedRow{1, 900, "1/1/25", "Ann", " 500"}));
+        QCOMPARE(rows[2], (quillbay::PrintedRow{3, 1620, "1/3/25", "Cy", "-5"}));
+    }
+
+    void insertModeEntersTheTotalBelowEqualScores() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", crlfLines({"Zo\xC3\xAB", "0", "0", "0", "0", "0", "0", "0"}));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "400";
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.beatenCount(), 7);
+        const auto& rows = s.window.rowsShown();
+        QCOMPARE(rows.size(), std::size_t{5});
+        QCOMPARE(rows[3].name, QString::fromUtf8("Zo\xC3\xAB"));
+        QCOMPARE(rows[3].score, QStringLiteral(" 400"));
+        QCOMPARE(rows[3].date, today());
+        QCOMPARE(rows[4].name, QStringLiteral("Dee"));
+    }
+
+    void losingTheFocusDiscardsTheEntryAndItIsNeverEnteredTwice() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", repeatedLine("0", 8));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "450";
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.beatenCount(), 9);
+
+        QVERIFY(activate(s.elsewhere));
+        QTRY_VERIFY(!s.window.isVisible());
+        QCOMPARE(s.files.read("Data"), fourEntries());
+        QCOMPARE(s.mainWindow.Ship, 3);
+        QVERIFY(s.window.rowsShown().empty());
+
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.beatenCount(), 9);
+        const auto& rows = s.window.rowsShown();
+        QCOMPARE(rows.size(), std::size_t{5});
+        QCOMPARE(std::count_if(rows.begin(), rows.end(),
+                               [](const auto& row) { return row.score == " 450"; }),
+                 1);
+    }
+
+    void continueInInsertModeSavesTheTableAndSetsShipTo4() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", repeatedLine("Pat", 8));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "9999";
+        QVERIFY(activate(s.window));
+        QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QCOMPARE(s.mainWindow.Ship, 4);
+        QVERIFY(!s.window.isVisible());
+        const QByteArray expected =
+            crlfLines({today().toUtf8().constData(), "Pat", "9999", "1/1/25", "Ann", "500",
+                       "1/2/25", "Bea", "400", "1/3/25", "Cy", "400", "1/4/25", "Dee", "300"}) +
+            repeatedLine("0", 15);
+        QCOMPARE(s.files.read("Data"), expected);
+    }
+
+    void continueInShowModeOnlyCloses() {
+        Setup s;
+        // Spacing the game would not write itself, so a rewrite would show.
+        const QByteArray odd = fourEntries().replace("500", " 500 ");
+        s.files.write("Data", odd);
+        s.mainWindow.Ship = 2;
+        s.mainWindow.ptotal = "9999";
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.rowsShown().size(), std::size_t{4});
+        QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, 2);
+        QCOMPARE(s.files.read("Data"), odd);
+    }
+};
+
+QTEST_MAIN(HighScoreWindowTest)
+#include "high_score_window_test.moc"

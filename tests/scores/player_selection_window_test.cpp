@@ -1,0 +1,182 @@
+#include "fake_main_window.h"
+#include "file_fixture.h"
+#include "player_selection_window.h"
+#include "score_store.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using quillbay::PlayerSelectionWindow;
+using quillbay::ScoreStore;
+
+class PlayerSelectionWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    struct Setup {
+        FileFixture files;
+        ScoreStore store{files.folder.path()};
+        FakeMainWindow mainWindow;
+        PlayerSelectionWindow window{store, mainWindow};
+        QWidget elsewhere;
+
+        QComboBox* player() const { return window.findChild<QComboBox*>(QStringLiteral("player")); }
+        QPushButton* start() const {
+            return window.findChild<QPushButton*>(QStringLiteral("start"));
+        }
+        QStringList items() const {
+            QStringList names;
+            for (int i = 0; i < player()->count(); ++i) {
+                names << player()->itemText(i);
+            }
+            return names;
+        }
+    };
+
+    static bool activate(QWidget& widget) {
+        widget.show();
+        widget.activateWindow();
+        return QTest::qWaitForWindowActive(&widget);
+    }
+
+    static QByteArray sevenNames() {
+        return crlfLines({"Dora", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"});
+    }
+
+  private slots:
+    void opensWithItsDesignedControls() {
+        Setup s;
+        QCOMPARE(s.window.objectName(), QStringLiteral("Form3"));
+        QCOMPARE(s.window.size(), quillbay::twips::size(2895, 2535));
+        QVERIFY(s.window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(s.window.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(s.player()->isEditable());
+        QCOMPARE(s.player()->geometry(), quillbay::twips::rect(600, 430, 1695, 315));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Select"));
+        QCOMPARE(s.player()->count(), 0);
+        QCOMPARE(s.start()->text(), QStringLiteral("Click here to Start"));
+        QCOMPARE(s.start()->geometry(), quillbay::twips::rect(600, 1820, 1710, 315));
+    }
+
+    void placesItselfForTheMenuAndAgainOnActivation() {
+        Setup s;
+        s.store.ensureFiles();
+        s.window.placeForOpening();
+        QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(3320, 1680));
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(3320, 1800));
+    }
+
+    void aNewNameIsWrittenThenTheGameStarts() {
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.player()->count(), 0);
+        s.player()->lineEdit()->clear();
+        QTest::keyClicks(s.player()->lineEdit(), QStringLiteral(" Anna Z "));
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.files.read("List"),
+                 crlfLines({" Anna Z ", " Anna Z ", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(s.mainWindow.caption, QStringLiteral("  Anna Z "));
+        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QVERIFY(!s.window.isVisible());
+    }
+
+    void aKnownNameKeepsTheOrderOfTheSlots() {
+        Setup s;
+        s.files.write("List", sevenNames());
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.items(), QStringList({"Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"}));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Select"));
+        s.player()->setCurrentIndex(2);
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.files.read("List"),
+                 crlfLines({"Cy", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"}));
+    }
+
+    void selectOrNothingDoesNotStart_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("prompt") << QStringLiteral("Select");
+        QTest::newRow("empty") << QString();
+    }
+
+    void selectOrNothingDoesNotStart() {
+        QFETCH(QString, text);
+        Setup s;
+        s.files.write("List", sevenNames());
+        QVERIFY(activate(s.window));
+        s.player()->setEditText(text);
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.files.read("List"), sevenNames());
+        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QCOMPARE(s.mainWindow.caption, QStringLiteral("Quillbay"));
+        QVERIFY(s.window.isVisible());
+    }
+
+    void eachActivationAppendsTheNamesAgain() {
+        Setup s;
+        s.files.write("List", crlfLines({"Ann", "Ann", "0", "Cy", "0", "0", "0", "0"}));
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.items(), QStringList({"Ann", "Cy"}));
+        QVERIFY(activate(s.elsewhere));
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.items(), QStringList({"Ann", "Cy", "Ann", "Cy"}));
+    }
+
+    void closingForgetsTheListAndTheText() {
+        Setup s;
+        s.files.write("List", crlfLines({"Ann", "Ann", "0", "0", "0", "0", "0", "0"}));
+        QVERIFY(activate(s.window));
+        s.player()->setEditText(QStringLiteral("typed"));
+        s.window.close();
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Select"));
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.items(), QStringList({"Ann"}));
+    }
+
+    void controlCharactersAreRefused_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("line feed") << QStringLiteral("Bad\nName");
+        QTest::newRow("carriage return") << QStringLiteral("Bad\rName");
+        QTest::newRow("tab") << QStringLiteral("Bad\tName");
+        QTest::newRow("nul") << QString(QStringLiteral("Bad")) + QChar(u'\0');
+        QTest::newRow("next line") << QStringLiteral("Bad\u0085Name");
+        QTest::newRow("line separator") << QStringLiteral("Bad\u2028Name");
+    }
+
+    void controlCharactersAreRefused() {
+        QFETCH(QString, pasted);
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        QLineEdit* edit = s.player()->lineEdit();
+        edit->setText(QStringLiteral("Ok"));
+        edit->end(false);
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), QStringLiteral("Ok"));
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("Ok"));
+        edit->insert(QStringLiteral(" Ünï 😀"));
+        QCOMPARE(edit->text(), QStringLiteral("Ok Ünï 😀"));
+    }
+
+    void aVeryLongNameIsKeptWhole() {
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        const QString name(5000, QChar(u'é'));
+        s.player()->lineEdit()->setText(name);
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.store.readCurrentPlayer(), name);
+        QCOMPARE(s.store.readKnownPlayers()(1), name);
+    }
+};
+
+QTEST_MAIN(PlayerSelectionWindowTest)
+#include "player_selection_window_test.moc"

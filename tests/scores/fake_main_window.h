@@ -1,0 +1,19 @@
+#pragma once
+
+#include "main_window_link.h"
+
+// Stands in for Form1 and records what the secondary windows do to it.
+struct FakeMainWindow : quillbay::MainWindowLink {
+    QPoint Position{100, 80};
+    int Ship = 0;
+    QString ptotal = QStringLiteral("0");
+    QString caption = QStringLiteral("Quillbay");
+    int timer0Starts = 0;
+
+    QPoint position() const override { return Position; }
+    int ship() const override { return Ship; }
+    void setShip(int value) override { Ship = value; }
+    QString ptotalCaption() const override { return ptotal; }
+    void setCaption(const QString& text) override { caption = text; }
+    void startTimer0() override { ++timer0Starts; }
+};
