@@ -176,7 +176,7 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
     painter.drawText(QRectF(left - 62, top + 15 + CellHeight, 58, CellHeight),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("boxes"));
     painter.drawText(QRectF(left + CellWidth * 5 + 4, top + 12, 70, CellHeight * 2 + 3),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("22 is\nmarked off"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("click 22 to\nmark it off"));
     painter.restore();
 }
 
@@ -212,12 +212,10 @@ void pageTwo(QPainter& painter, TextColumn& text) {
                               "boxes under the card open, one a second, left to right. Each "
                               "box shows a number for the column above it, or a symbol."));
     text.space(4);
-    body(text, QStringLiteral("Click a number of the card that its column\u2019s box shows to "
-                              "mark it off with a treasure chest: 200 points, 250 on a bonus "
-                              "sheet. Five chests in a row, a column or a diagonal make a "
-                              "line: 1,000 points, 2,000 on a bonus sheet."));
-    text.space(4);
-    body(text, QStringLiteral("Then click Press to Spin for five new results."));
+    body(text, QStringLiteral("When a box shows a number of your card, click it there to mark "
+                              "it off with a treasure chest: 200 points, 250 on a bonus sheet. "
+                              "Five chests in a row, a column or a diagonal make a line: 1,000 "
+                              "points, 2,000 on a bonus sheet. Then click Press to Spin."));
     paintColumnsDiagram(painter, text);
 }
 
@@ -237,9 +235,8 @@ void pageThree(QPainter& painter, TextColumn& text) {
         {Symbol::Money, QStringLiteral("Money"),
          QStringLiteral("Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.")},
         {Symbol::Free, QStringLiteral("Free"),
-         QStringLiteral("The third FREE of a sheet gives a free spin, and so does every one "
-                        "after it. From then on a FREE also marks off any one number in its "
-                        "column.")},
+         QStringLiteral("The third FREE of a sheet gives a free spin, and so does every one after "
+                        "it; each of them also marks off any one number in its column.")},
         {Symbol::Skull, QStringLiteral("Skull"),
          QStringLiteral("Takes half of your sheet total. On a bonus sheet it may turn into a "
                         "blue wild instead.")},
