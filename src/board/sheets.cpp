@@ -56,6 +56,12 @@ void Board::gameEnd() {
 
 // timer11: the game-over ship.
 void Board::gameOverEvent() {
+    // A click on the ship can end the game in the moment between the tick that
+    // started this event and the event itself; an ended game stays ended.
+    if (s_.Ship >= 2) {
+        timers_.disable(TimerId::timer11);
+        return;
+    }
     s_.Ship = 1;
     s_.ShipPending = 0;
     settleTheSheet();

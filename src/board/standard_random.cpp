@@ -19,13 +19,6 @@ double StandardRandom::uniform() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-void StandardRandom::reseed() {
-    ++reseeds_;
-    const std::uint64_t next = engine_();
-    std::seed_seq seq{static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(next >> 32),
-                      static_cast<std::uint32_t>(reseeds_),
-                      static_cast<std::uint32_t>(reseeds_ >> 32)};
-    engine_.seed(seq);
-}
+void StandardRandom::reseed() {}
 
 } // namespace quillbay

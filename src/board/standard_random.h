@@ -8,9 +8,10 @@
 namespace quillbay {
 
 // One well-seeded standard generator. The rules re-seed from the clock before
-// every column; re-seeding a generator from a clock that has not moved would
-// repeat the column, so a re-seed here mixes the generator's own next output
-// into the new seed and can never go back to an earlier stream.
+// every column; a generator re-seeded from a clock that has not moved repeats the
+// column it just drew, so here the one stream, seeded once from the system's
+// entropy and the clock, simply goes on: a re-seed can never return to an
+// earlier point of it.
 class StandardRandom final : public RandomSource {
   public:
     explicit StandardRandom(std::uint64_t seed);
@@ -21,7 +22,6 @@ class StandardRandom final : public RandomSource {
 
   private:
     std::mt19937_64 engine_;
-    std::uint64_t reseeds_ = 0;
 };
 
 } // namespace quillbay

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "board.h"
+#include "line_table.h"
+#include "standard_random.h"
+#include "virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace quillbay::testing {
+
+// Hands out the values a test scripts, then falls back to a seeded generator.
+class ScriptedRandom final : public RandomSource {
+  public:
+    double uniform() override {
+        if (values.empty()) {
+            return fallback.uniform();
+        }
+        const double value = values.front();
+        values.pop_front();
+        return value;
+    }
+    void reseed() override { ++reseeds; }
+
+    void script(std::initializer_list<double> list) { values.insert(values.end(), list); }
+    void script(double value) { values.push_back(value); }
+
+    std::deque<double> values;
+    int reseeds = 0;
+    StandardRandom fallback{12345};
+};
+
+// A value u that makes floor(n * u) come out as k.
+inline constexpr double chance(int k, int n) { return (k + 0.5) / n; }
+
+class RecordingSound final : public SoundOutput {
+  public:
+    void play(int number) override { calls.push_back(number); }
+    void stop() override { calls.push_back(Stop); }
+    static constexpr int Stop = -1;
+    std::vector<int> calls;
+    int count(int number) const {
+        int n = 0;
+        for (int call : calls) {
+            n += call == number ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+class FakeScoreFiles final : public ScoreFiles {
+  public:
+    void ensureFiles() override { ++ensured; }
+    std::string readBestScore() override { return bestScore; }
+    std::int32_t readTenthScore() override { return tenthScore; }
+    int ensured = 0;
+    std::string bestScore = "0";
+    std::int32_t tenthScore = 0;
+};
+
+class RecordingWindows final : public WindowRequests {
+  public:
+    void openHighScoresForEntry() override { ++highScoreEntries; }
+    void endProgram() override { ++programEnds; }
+    int highScoreEntries = 0;
+    int programEnds = 0;
+};
+
+// The board on a virtual clock, with fakes all round.
+class BoardTest : public ::testing::Test {
+  protected:
+    ScriptedRandom random;
+    RecordingSound sound;
+    FakeScoreFiles files;
+    RecordingWindows windows;
+    Board board{random, sound, files, windows};
+    VirtualClock clock{board};
+    GameState& s = board.state();
+
+    // The card whose column c holds b, b+1, ..., b+4 from top to bottom.
+    static int plainNumber(int c, int r) { return 15 * (c - 1) + r; }
+
+    void scriptCard(int (*number)(int c, int r) = plainNumber) {
+        for (int c = 1; c <= 5; ++c) {
+            for (int r = 1; r <= 5; ++r) {
+                random.script(chance(number(c, r) - 15 * (c - 1) - 1, 15));
+            }
+        }
+    }
+
+    // Scripts one draw of five results, column by column: a ball number (1 to 75)
+    // or a symbol code (100 to 500). The symbol pick depends on the spins left
+    // when the draw runs; with none left only a blue wild can come.
+    void scriptDraw(const std::vector<int>& results, int spinsAtDraw) {
+        int c = 1;
+        for (int result : results) {
+            if (result < 100) {
+                random.script({chance(result - 15 * (c - 1) - 1, 15), chance(0, 50)});
+            } else {
+                const int pick = result == 100   ? 1
+                                 : result == 200 ? 2
+                                 : result == 300 ? 4
+                                 : result == 400 ? 6
+                                                 : 15;
+                random.script({chance(0, 15), chance(18, 50)});
+                random.script(spinsAtDraw > 0 ? chance(pick - 1, 15) : chance(pick - 6, 9));
+            }
+            ++c;
+        }
+    }
+
+    // Load, a new game on the plain card, and the card reveal with its first draw.
+    void startGame(const std::vector<int>& firstDraw) {
+        board.load();
+        scriptCard();
+        scriptDraw(firstDraw, SpinsAtNewGame);
+        board.startNewGame();
+        clock.advance(1 + 25 * 75);
+    }
+
+    // The reel reveal of all five boxes.
+    void revealAll() { clock.advance(5 * 1000); }
+
+    // A spin: the click, the splash and the normal draw, ready for the reveal.
+    void spin(const std::vector<int>& draw) {
+        board.clickLabelspin();
+        clock.advance(6); // six splash ticks
+        // The normal draw reads the spins left after its charge.
+        const bool charged = (s.SymbolDrawn > 0 || s.DaubCount > 0) && s.spin > 0;
+        scriptDraw(draw, s.spin - (charged ? 1 : 0));
+        clock.advance(1);
+    }
+
+    void click(int c, int r) { board.clickPicture(cellBox(c, r)); }
+
+    std::vector<std::string> reelPictures() const {
+        std::vector<std::string> pictures;
+        for (int c = 1; c <= 5; ++c) {
+            pictures.push_back(s.Picture(reelBox(c)).picture);
+        }
+        return pictures;
+    }
+
+};
+
+inline constexpr int Skull = 100, Free = 200, Money = 300, WildBlue = 400, WildWhite = 500;
+
+} // namespace quillbay::testing

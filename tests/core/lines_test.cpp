@@ -1,0 +1,180 @@
+#include "fakes.h"
+
+namespace quillbay::testing {
+namespace {
+
+class LinesTest : public BoardTest {
+  protected:
+    // A revealed card with every cell daubed but (c, r), and every line that
+    // does not pass through it already paid.
+    void daubAllBut(int c, int r) {
+        startGame({2, 17, 32, 47, 62});
+        revealAll();
+        for (int cc = 1; cc <= 5; ++cc) {
+            for (int rr = 1; rr <= 5; ++rr) {
+                if (cc != c || rr != r) {
+                    s.Card(cc, rr) = 0;
+                }
+            }
+        }
+        s.OpenLines = 0;
+        for (int k = 1; k <= 12; ++k) {
+            bool through = false;
+            for (const CellRef& cell : line(k)) {
+                through = through || (cell.c == c && cell.r == r);
+            }
+            s.LineOpen(k) = through ? 1 : 0;
+            s.OpenLines = static_cast<std::int16_t>(s.OpenLines + s.LineOpen(k));
+        }
+        s.Draw(c) = s.Card(c, r);
+        s.ColumnClosed(c) = 0;
+    }
+
+    // Runs the clock tick by tick, noting each line the check hands to the flash.
+    std::vector<int> linesPaidWithin(std::int64_t milliseconds) {
+        std::vector<int> paid;
+        const std::int64_t end = clock.now() + milliseconds;
+        while (auto ticked = clock.step(end - clock.now())) {
+            if (*ticked == TimerId::Timer5 && s.WinLine > 0) {
+                paid.push_back(s.WinLine);
+            }
+        }
+        return paid;
+    }
+};
+
+TEST_F(LinesTest, ADaubThatCompletesNoLineRunsOneCheckAndPaysNothing) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    s.WinLine = 4;
+    click(2, 2);
+    clock.advance(50);
+    EXPECT_EQ(s.WinLine, 0);
+    EXPECT_FALSE(board.timers().enabled(TimerId::Timer5));
+    EXPECT_FALSE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_EQ(s.stotal, 200);
+}
+
+TEST_F(LinesTest, ARowAndAColumnAtOnceArePaidInLineOrderEachWithItsFlash) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    for (int i = 1; i <= 5; ++i) {
+        if (i != 2) {
+            s.Card(i, 1) = 0; // row 1
+        }
+        if (i != 1) {
+            s.Card(2, i) = 0; // column 2
+        }
+    }
+    sound.calls.clear();
+    s.Draw(2) = 16; // the last cell of both lines
+    click(2, 1);
+    ASSERT_EQ(s.Card(2, 1), 0);
+    const std::int64_t daubed = clock.now();
+
+    clock.advance(50);
+    EXPECT_EQ(s.WinLine, 1);
+    clock.advance(75);
+    EXPECT_EQ(s.stotal, 1200);
+    EXPECT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTA");
+    EXPECT_EQ(s.Picture(cellBox(2, 3)).picture, "18"); // the column's turn comes later
+    clock.advance(11 * 75);
+    EXPECT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTD");
+    EXPECT_EQ(s.OpenLines, 11);
+    clock.advance(50);
+    EXPECT_EQ(s.WinLine, 7);
+    clock.advance(75);
+    EXPECT_EQ(s.stotal, 2200);
+    EXPECT_EQ(clock.now() - daubed, 50 + 12 * 75 + 50 + 75);
+    EXPECT_EQ(sound.count(107), 2);
+}
+
+TEST_F(LinesTest, TheCentreCellLastPaysItsFourLinesInOrderThenTheFullCard) {
+    daubAllBut(3, 3);
+    s.spin = 7;
+    sound.calls.clear();
+    board.clickPicture(ShipCell);
+    const std::vector<int> paid = linesPaidWithin(4 * 1000);
+    EXPECT_EQ(paid, (std::vector<int>{3, 8, 11, 12}));
+    EXPECT_EQ(s.OpenLines, 100);
+    EXPECT_FALSE(s.LabelspinEnabled);
+    EXPECT_TRUE(board.timers().enabled(TimerId::Timer8));
+    clock.advance(30 * 75 + 1000);
+    EXPECT_EQ(s.OpenLines, 0);
+    EXPECT_EQ(s.stotal, 200 + 4 * 1000 + 10000);
+    EXPECT_EQ(s.spin, 12);
+    EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP1");
+    for (int box = 1; box <= 25; ++box) {
+        if (box != ShipCell) {
+            EXPECT_EQ(s.Picture(box).picture, "CHESTD") << box;
+        }
+    }
+    EXPECT_EQ(sound.count(107), 4);
+    EXPECT_EQ(sound.count(108), 1);
+}
+
+TEST_F(LinesTest, ALineOnABonusSheetPaysTwoThousand) {
+    daubAllBut(1, 1);
+    s.LineOpen.fill(0);
+    s.LineOpen(1) = 1;
+    s.LineOpen(2) = 1; // keeps the card from being full
+    s.BonusSheet = 1;
+    click(1, 1);
+    clock.advance(50 + 75);
+    EXPECT_EQ(s.stotal, 250 + 2000);
+}
+
+struct SheetBonusCase {
+    int spinsLeft;
+    int bonus;
+};
+
+class SheetBonusTest : public LinesTest, public ::testing::WithParamInterface<SheetBonusCase> {};
+
+TEST_P(SheetBonusTest, TheFullCardPaysBySpinsInHandThenAddsFive) {
+    daubAllBut(5, 5);
+    s.BonusSheet = static_cast<std::int16_t>(GetParam().spinsLeft % 2); // same on both sheets
+    s.spin = GetParam().spinsLeft;
+    click(5, 5);
+    clock.advance(50 + 12 * 75); // lines 5, 10 and 11 are open: first flash done
+    clock.advance(2 * (50 + 12 * 75));
+    ASSERT_EQ(s.OpenLines, 100);
+    const int before = s.stotal;
+    sound.calls.clear();
+    clock.advance(999);
+    EXPECT_EQ(sound.calls, std::vector<int>{}); // the flash rests a second first
+    clock.advance(1);
+    EXPECT_EQ(sound.calls, std::vector<int>{108});
+    EXPECT_EQ(s.FullCardPass, 1);
+    clock.advance(23 * 75);
+    EXPECT_EQ(s.OpenLines, 100); // not yet: one more tick after the second pass
+    EXPECT_EQ(s.stotal, before);
+    clock.advance(75);
+    EXPECT_EQ(s.OpenLines, 0);
+    EXPECT_EQ(s.stotal, before + GetParam().bonus);
+    EXPECT_EQ(s.spin, GetParam().spinsLeft + 5);
+    EXPECT_FALSE(board.timers().enabled(TimerId::Timer8));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinsInHand, SheetBonusTest,
+                         ::testing::Values(SheetBonusCase{0, 2000}, SheetBonusCase{1, 4000},
+                                           SheetBonusCase{2, 7000}, SheetBonusCase{3, 10000},
+                                           SheetBonusCase{9, 10000}));
+
+TEST_F(LinesTest, EveryFullCardFlashRestsASecondNotOnlyTheFirst) {
+    for (int card = 0; card < 2; ++card) {
+        daubAllBut(1, 1);
+        click(1, 1);
+        linesPaidWithin(3 * (50 + 12 * 75));
+        ASSERT_EQ(s.OpenLines, 100);
+        sound.calls.clear();
+        clock.advance(999);
+        EXPECT_TRUE(sound.calls.empty()) << "card " << card;
+        clock.advance(1);
+        EXPECT_EQ(sound.calls, std::vector<int>{108});
+        clock.advance(25 * 75);
+    }
+}
+
+} // namespace
+} // namespace quillbay::testing

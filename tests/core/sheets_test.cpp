@@ -1,0 +1,172 @@
+#include "fakes.h"
+
+namespace quillbay::testing {
+namespace {
+
+class SheetsTest : public BoardTest {
+  protected:
+    // Plays the current card to its full-card flash's end.
+    void finishCard() {
+        for (int c = 1; c <= 5; ++c) {
+            for (int r = 1; r <= 5; ++r) {
+                if (!(c == 1 && r == 1)) {
+                    s.Card(c, r) = 0;
+                }
+            }
+        }
+        for (int k = 2; k <= 12; ++k) {
+            s.LineOpen(k) = k == 6 || k == 11 ? 1 : 0;
+        }
+        s.Draw(1) = s.Card(1, 1);
+        s.ColumnClosed(1) = 0;
+        click(1, 1);
+        clock.advance(3 * (50 + 12 * 75) + 1000 + 24 * 75);
+        ASSERT_EQ(s.OpenLines, 0);
+        ASSERT_EQ(s.Picture(ShipCell).picture, "SHIP1");
+    }
+
+    // The ship deals the next sheet; its splash and card reveal run.
+    void nextSheet(const std::vector<int>& firstDraw) {
+        scriptCard();
+        board.clickPicture(ShipCell);
+        clock.advance(6);
+        scriptDraw(firstDraw, s.spin);
+        clock.advance(25 * 75);
+    }
+};
+
+TEST_F(SheetsTest, TheShipDoesNothingDuringTheFullCardFlashAndDealsAfterIt) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    for (int c = 1; c <= 5; ++c) {
+        for (int r = 1; r <= 5; ++r) {
+            if (!(c == 1 && r == 1)) {
+                s.Card(c, r) = 0;
+            }
+        }
+    }
+    for (int k = 1; k <= 12; ++k) {
+        s.LineOpen(k) = k == 1 ? 1 : 0;
+    }
+    s.Draw(1) = 1;
+    click(1, 1);
+    clock.advance(50 + 12 * 75 + 500);
+    ASSERT_EQ(s.OpenLines, 100);
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(board.caption(Label::sheet), "1");
+    clock.advance(500 + 24 * 75);
+    ASSERT_EQ(s.OpenLines, 0);
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(board.caption(Label::sheet), "2");
+}
+
+TEST_F(SheetsTest, TheNextSheetSettlesTheTotalKeepsTheSpinsAndRevealsANewCard) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    finishCard();
+    const int sheetTotal = s.stotal;
+    const int spins = s.spin;
+    sound.calls.clear();
+    scriptCard();
+    board.clickPicture(ShipCell);
+
+    EXPECT_EQ(s.PlayerTotal, sheetTotal);
+    EXPECT_EQ(board.caption(Label::ptotal), std::to_string(sheetTotal));
+    EXPECT_EQ(board.caption(Label::stotal), "0");
+    EXPECT_EQ(s.spin, spins);
+    EXPECT_EQ(s.BonusSheet, 1);
+    EXPECT_EQ(s.OpenLines, 12);
+    EXPECT_FALSE(s.Picture(ShipCell).enabled);
+    EXPECT_TRUE(s.Picture(1).enabled);
+    EXPECT_FALSE(s.LabelspinEnabled);
+    EXPECT_TRUE(board.timers().enabled(TimerId::Timer9));
+
+    clock.advance(6);
+    EXPECT_EQ(sound.calls.front(), 104);
+    EXPECT_TRUE(board.timers().enabled(TimerId::Timer1)); // the card reveal, not a normal draw
+    EXPECT_EQ(s.NormalDraw, 1);
+    scriptDraw({3, 18, 33, 48, 63}, s.spin);
+    clock.advance(25 * 75);
+    EXPECT_EQ(s.spin, spins - 1);
+    EXPECT_TRUE(s.LabelspinEnabled);
+    clock.advance(1000);
+    EXPECT_TRUE(s.Picture(ShipCell).enabled);
+}
+
+TEST_F(SheetsTest, SheetsAlternateNormalAndBonus) {
+    startGame({2, 17, 32, 47, 62});
+    std::vector<int> bonus{s.BonusSheet};
+    for (int sheet = 2; sheet <= 4; ++sheet) {
+        revealAll();
+        finishCard();
+        nextSheet({2, 17, 32, 47, 62});
+        bonus.push_back(s.BonusSheet);
+    }
+    EXPECT_EQ(bonus, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(board.caption(Label::sheet), "4");
+}
+
+struct GameEndCase {
+    const char* name;
+    int tenthScore;
+    int finalTotal;
+    int ship;
+    bool entersTable;
+};
+
+class GameEndTest : public SheetsTest, public ::testing::WithParamInterface<GameEndCase> {};
+
+TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTable) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    files.tenthScore = GetParam().tenthScore;
+    s.stotal = GetParam().finalTotal - 200;
+    s.ShipPending = 1;
+    click(2, 1); // does not daub: 16 is not 17; starts the game-over event
+    clock.advance(1);
+    ASSERT_EQ(s.Ship, 1);
+    EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
+    board.clickLabelspin();
+    EXPECT_FALSE(board.timers().enabled(TimerId::Timer9)); // no more spins
+    s.stotal = 200; // points scored after the game-over event still count
+    sound.calls.clear();
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(s.Ship, GetParam().ship);
+    EXPECT_EQ(s.PlayerTotal, GetParam().finalTotal);
+    EXPECT_EQ(board.caption(Label::ptotal), std::to_string(GetParam().finalTotal));
+    EXPECT_EQ(windows.highScoreEntries, GetParam().entersTable ? 1 : 0);
+    EXPECT_EQ(sound.count(115), GetParam().entersTable ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, GameEndTest,
+    ::testing::Values(GameEndCase{"EqualToTheTenthStaysOut", 5000, 5000, 2, false},
+                      GameEndCase{"BelowTheTenthStaysOut", 5000, 4000, 2, false},
+                      GameEndCase{"AboveTheTenthEnters", 5000, 5001, 3, true},
+                      GameEndCase{"AnEmptyTableTakesAnyPositiveTotal", 0, 200, 3, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    s.stotal = 500;
+    s.Ship = 1; // as set by the last-spin assessment of a spin that drew a symbol
+    board.timers().enable(TimerId::Timer2);
+    s.RevealStep = 3;
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(s.Ship, 3);
+    clock.advance(3000);
+    EXPECT_NE(s.Picture(ShipCell).picture, "SHIP2");
+    EXPECT_EQ(s.Ship, 3);
+}
+
+TEST_F(SheetsTest, ACentreClickWithLinesOpenDealsNothingAndEndsNothing) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(board.caption(Label::sheet), "1");
+    EXPECT_EQ(s.Ship, 0);
+}
+
+} // namespace
+} // namespace quillbay::testing

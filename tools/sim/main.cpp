@@ -1,0 +1,128 @@
+// quillbay-sim --games N --seed S: plays N whole games on the virtual clock and
+// prints what they scored. The output depends on the arguments alone.
+#include "auto_player.h"
+#include "standard_random.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Silence final : public quillbay::SoundOutput {
+  public:
+    void play(int) override {}
+    void stop() override {}
+};
+
+class EmptyTable final : public quillbay::ScoreFiles {
+  public:
+    void ensureFiles() override {}
+    std::string readBestScore() override { return "0"; }
+    std::int32_t readTenthScore() override { return 0; }
+};
+
+class NoWindows final : public quillbay::WindowRequests {
+  public:
+    void openHighScoresForEntry() override {}
+    void endProgram() override {}
+};
+
+struct Figures {
+    std::vector<double> values;
+    void add(double value) { values.push_back(value); }
+    double mean() const {
+        double sum = 0;
+        for (double v : values) {
+            sum += v;
+        }
+        return values.empty() ? 0 : sum / static_cast<double>(values.size());
+    }
+    double spread() const {
+        const double m = mean();
+        double sum = 0;
+        for (double v : values) {
+            sum += (v - m) * (v - m);
+        }
+        return values.size() < 2 ? 0 : std::sqrt(sum / static_cast<double>(values.size() - 1));
+    }
+    double max() const {
+        double best = 0;
+        for (double v : values) {
+            best = std::max(best, v);
+        }
+        return best;
+    }
+    void print(const char* name) const {
+        std::printf("%s_mean: %.1f\n%s_spread: %.1f\n%s_max: %.0f\n", name, mean(), name, spread(),
+                    name, max());
+    }
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: quillbay-sim --games N --seed S\n");
+    return 2;
+}
+
+bool parseNumber(const char* text, std::uint64_t& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoull(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && text[0] != '-';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t games = 1000;
+    std::uint64_t seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--games") == 0) {
+            if (!parseNumber(argv[++i], games) || games == 0) {
+                return usage();
+            }
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--seed") == 0) {
+            if (!parseNumber(argv[++i], seed)) {
+                return usage();
+            }
+        } else {
+            return usage();
+        }
+    }
+
+    quillbay::StandardRandom random(seed);
+    Silence sound;
+    EmptyTable files;
+    NoWindows windows;
+    quillbay::Board board(random, sound, files, windows);
+    quillbay::VirtualClock clock(board);
+    quillbay::AutoPlayer player(board, clock, seed);
+    board.load();
+
+    Figures totals;
+    Figures sheets;
+    Figures spins;
+    std::uint64_t unfinished = 0;
+    for (std::uint64_t game = 0; game < games; ++game) {
+        const auto result = player.playGame();
+        if (!result.finished) {
+            ++unfinished;
+            continue;
+        }
+        totals.add(result.total);
+        sheets.add(result.sheets);
+        spins.add(result.spins);
+    }
+    std::printf("games: %llu\n", static_cast<unsigned long long>(games));
+    std::printf("unfinished: %llu\n", static_cast<unsigned long long>(unfinished));
+    totals.print("total");
+    sheets.print("sheets");
+    spins.print("spins");
+    return 0;
+}
