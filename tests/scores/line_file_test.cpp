@@ -23,7 +23,9 @@ struct LineEndCase {
 };
 
 // Names the case in test output instead of its bytes.
-void PrintTo(const LineEndCase& tested, std::ostream* out) { *out << tested.what; }
+void PrintTo(const LineEndCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
 
 class LineEnds : public testing::TestWithParam<LineEndCase> {};
 
@@ -69,7 +71,9 @@ struct DecodingCase {
 };
 
 // Names the case in test output instead of its bytes.
-void PrintTo(const DecodingCase& tested, std::ostream* out) { *out << tested.what; }
+void PrintTo(const DecodingCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
 
 class Decoding : public testing::TestWithParam<DecodingCase> {};
 
@@ -88,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodingCase{"windows1252Euro", "\x80 5", QString::fromUtf8("\xE2\x82\xAC 5")},
                     DecodingCase{"windows1252Unassigned", "a\x81", QStringLiteral("a\u0081")},
                     DecodingCase{"truncatedUtf8", "ab\xC3", QString::fromUtf8("ab\xC3\x83")},
-                    DecodingCase{"nulBytes", QByteArray("a\0b", 3), QString(QChar(u'a')) +
-                                                                     QChar(u'\0') + QChar(u'b')}),
+                    DecodingCase{"nulBytes", QByteArray("a\0b", 3),
+                                 QString(QChar(u'a')) + QChar(u'\0') + QChar(u'b')}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST(LineFile, EachLineIsDecodedOnItsOwn) {

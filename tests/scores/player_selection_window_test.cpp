@@ -99,6 +99,17 @@ class PlayerSelectionWindowTest : public QObject {
                  crlfLines({"Cy", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"}));
     }
 
+    void aStartBeforeAnyActivationKeepsTheRememberedNames() {
+        Setup s;
+        s.files.write("List", sevenNames());
+        s.window.show(); // some window managers never hand it the focus
+        QVERIFY(QApplication::activeWindow() != &s.window);
+        s.player()->setEditText(QStringLiteral("Hal"));
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.files.read("List"),
+                 crlfLines({"Hal", "Hal", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay"}));
+    }
+
     void selectOrNothingDoesNotStart_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("prompt") << QStringLiteral("Select");

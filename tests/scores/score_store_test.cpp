@@ -88,7 +88,9 @@ struct ShortDataCase {
 };
 
 // Names the case in test output instead of its bytes.
-void PrintTo(const ShortDataCase& tested, std::ostream* out) { *out << tested.what; }
+void PrintTo(const ShortDataCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
 
 class ShortData : public testing::TestWithParam<ShortDataCase> {};
 

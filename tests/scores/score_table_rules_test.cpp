@@ -30,7 +30,9 @@ struct EntryCase {
 };
 
 // Names the case in test output instead of its bytes.
-void PrintTo(const EntryCase& tested, std::ostream* out) { *out << tested.what; }
+void PrintTo(const EntryCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
 
 class Entering : public testing::TestWithParam<EntryCase> {};
 
