@@ -1,0 +1,214 @@
+#include "board_fakes.h"
+
+#include "click_area.h"
+#include "picture_names.h"
+#include "picture_view.h"
+#include "score_files_adapter.h"
+#include "score_store.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillbay;
+using namespace quillbay::testing;
+
+namespace {
+
+const char* const Labels[] = {"sheet", "stotal", "ptotal", "hscore", "free", "spin"};
+
+// Data with a best score of 4321 on its third line.
+void writeData(const QString& folder) {
+    QFile data(folder + QStringLiteral("/Data"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write("01/02/2024\r\nAnna\r\n4321\r\n");
+    for (int line = 4; line <= 30; ++line) {
+        data.write("0\r\n");
+    }
+}
+
+void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+} // namespace
+
+class BoardWidgetTest : public QObject {
+    Q_OBJECT
+
+    FakeScoreFiles files_;
+
+    // A new game on the plain card whose first draw is row 1, revealed.
+    void startGame(VirtualBoard& game) {
+        game.random.scriptPlainCard();
+        game.random.scriptRowDraw(1);
+        game.deliver([](Board& b) { b.load(); });
+        game.deliver([](Board& b) { b.startNewGame(); });
+        game.advance(1 + 25 * 75);
+        game.advance(5 * 1000);
+    }
+
+    void daubRow(VirtualBoard& game, int r) {
+        // While a line check or a line flash runs, a click daubs nothing: the
+        // player waits for it, as the flashing chests ask.
+        for (int c = 1; c <= 5; ++c) {
+            click(game.widget.picture(cellBox(c, r)));
+            const Timers& timers = game.board.timers();
+            while (timers.enabled(TimerId::Timer5) || timers.enabled(TimerId::Timer6) ||
+                   timers.enabled(TimerId::Timer8)) {
+                game.advance(50);
+            }
+        }
+    }
+
+  private slots:
+    void theBoardAtRestAfterLoad() {
+        QTemporaryDir folder;
+        writeData(folder.path());
+        const ScoreStore store(folder.path());
+        ScoreFilesAdapter adapter(store);
+        VirtualBoard game(adapter);
+        game.deliver([](Board& b) { b.load(); });
+
+        for (int box = 1; box <= 30; ++box) {
+            PictureView* view = game.widget.findChild<PictureView*>(QStringLiteral("Picture%1").arg(box));
+            QVERIFY2(view != nullptr, qPrintable(QString::number(box)));
+            QCOMPARE(view->picture(), box <= 25 ? QStringLiteral("BLANKA") : QStringLiteral("BLANKB"));
+            QVERIFY(!view->isEnabled());
+            QCOMPARE(view->accessibleName(), QStringLiteral("empty"));
+        }
+        auto* spinArea = game.widget.findChild<ClickArea*>(QStringLiteral("Labelspin"));
+        QVERIFY(spinArea != nullptr);
+        QVERIFY(!spinArea->isEnabled());
+        QCOMPARE(spinArea->accessibleName(), QStringLiteral("Spin"));
+        for (const char* name : Labels) {
+            auto* label = game.widget.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label != nullptr, name);
+            QCOMPARE(label->text(), QString::fromLatin1(qstrcmp(name, "hscore") == 0 ? "4321" : "0"));
+        }
+        // Load made the other file too.
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("List"))));
+    }
+
+    void theControlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Picture1") << "Picture1" << QRect(155, 16, 63, 55);
+        QTest::newRow("Picture13") << "Picture13" << QRect(283, 128, 63, 55);
+        QTest::newRow("Picture30") << "Picture30" << QRect(411, 296, 63, 55);
+        QTest::newRow("sheet") << "sheet" << QRect(488, 60, 138, 22);
+        QTest::newRow("free") << "free" << QRect(488, 225, 138, 22);
+        QTest::newRow("spin") << "spin" << QRect(490, 282, 133, 30);
+        QTest::newRow("Labelspin") << "Labelspin" << QRect(490, 328, 134, 28);
+    }
+    void theControlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        VirtualBoard game(files_);
+        QCOMPARE(game.widget.size(), QSize(640, 365));
+        auto* control = game.widget.findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void aClickOnADisabledBoxOrSpinAreaDoesNothing() {
+        VirtualBoard game(files_);
+        game.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
+        game.deliver([](Board& b) { b.load(); });
+        click(game.widget.picture(1));
+        click(game.widget.picture(26));
+        click(game.widget.labelspin());
+        QCOMPARE(game.widget.picture(1)->picture(), QStringLiteral("BLANKA"));
+        QCOMPARE(game.board.state().DaubCount, 0);
+        QVERIFY(!game.board.timers().enabled(TimerId::Timer9));
+    }
+
+    void aClickOnAnEnabledCellDaubsByTheRules() {
+        VirtualBoard game(files_);
+        game.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
+        startGame(game);
+        QCOMPARE(game.widget.picture(reelBox(1))->picture(), QStringLiteral("101"));
+        QCOMPARE(game.widget.picture(reelBox(1))->accessibleName(), QStringLiteral("column 1, 1"));
+
+        // Column 1 drew 1, which stands in row 1; row 2 holds 2, not drawn.
+        click(game.widget.picture(cellBox(1, 2)));
+        QCOMPARE(game.widget.picture(cellBox(1, 2))->picture(), QStringLiteral("2"));
+        QCOMPARE(game.widget.label(Label::stotal)->text(), QStringLiteral("0"));
+
+        click(game.widget.picture(cellBox(1, 1)));
+        QCOMPARE(game.widget.picture(cellBox(1, 1))->picture(), QStringLiteral("CHEST"));
+        QCOMPARE(game.widget.picture(cellBox(1, 1))->accessibleName(), QStringLiteral("daubed"));
+        QCOMPARE(game.widget.label(Label::stotal)->text(), QStringLiteral("200"));
+    }
+
+    // Five spins, each drawing one row of the plain card, daubed by clicks on
+    // the widget: every line is paid and the continue ship comes up.
+    void aWholeSheetPlayedThroughClicks() {
+        VirtualBoard game(files_);
+        game.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
+        startGame(game);
+        QVERIFY(game.widget.labelspin()->isEnabled());
+        for (int r = 1; r <= 5; ++r) {
+            if (r > 1) {
+                game.random.scriptRowDraw(r);
+                click(game.widget.labelspin());
+                game.advance(6 + 1 + 5 * 1000);
+            }
+            daubRow(game, r);
+        }
+
+        for (int box = 1; box <= 25; ++box) {
+            // Every paid line keeps its opened chests.
+            const QString expected = box == ShipCell ? QStringLiteral("SHIP1") : QStringLiteral("CHESTD");
+            QCOMPARE(game.widget.picture(box)->picture(), expected);
+        }
+        QCOMPARE(game.widget.picture(ShipCell)->accessibleName(), QStringLiteral("Continue ship"));
+        QVERIFY(!game.widget.labelspin()->isEnabled());
+        QCOMPARE(game.board.state().OpenLines, 0);
+        QVERIFY(game.board.state().stotal > 12 * 200);
+        for (Label label : {Label::sheet, Label::stotal, Label::ptotal, Label::free, Label::spin}) {
+            QCOMPARE(game.widget.label(label)->text(), QString::fromStdString(game.board.caption(label)));
+        }
+    }
+
+    void aCounterOfTenThousandShowsWithoutGrouping() {
+        VirtualBoard game(files_);
+        game.deliver([](Board& b) { b.state().stotal = 10000; });
+        QCOMPARE(game.widget.label(Label::stotal)->text(), QStringLiteral("10000"));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("card number") << 7 << "17" << "column 2, 17";
+        QTest::newRow("reel ball") << 27 << "117" << "column 2, 17";
+        QTest::newRow("daubed") << 3 << "CHEST" << "daubed";
+        QTest::newRow("flashing chest") << 3 << "CHESTC" << "daubed";
+        QTest::newRow("continue ship") << 13 << "SHIP1" << "Continue ship";
+        QTest::newRow("game over ship") << 13 << "SHIP2" << "Game Over ship";
+        QTest::newRow("blank cell") << 1 << "BLANKA" << "empty";
+        QTest::newRow("blank reel") << 30 << "BLANK" << "empty";
+        QTest::newRow("skull") << 26 << "SKULL" << "skull";
+        QTest::newRow("free") << 26 << "FREE" << "FREE";
+        QTest::newRow("money") << 26 << "MONEY" << "MONEY";
+        QTest::newRow("blue wild") << 28 << "WILDBLUE" << "blue wild";
+        QTest::newRow("turning blue wild") << 28 << "WILDBLUEB" << "blue wild";
+        QTest::newRow("white wild") << 29 << "WILDWHITE" << "white wild";
+        QTest::newRow("used blue wild") << 28 << "WILDBLUEZ" << "used blue wild";
+        QTest::newRow("used white wild") << 29 << "WILDWHITEZ" << "used white wild";
+        QTest::newRow("splash") << 29 << "SPLAT3" << "spinning";
+    }
+    void accessibleNames() {
+        QFETCH(int, box);
+        QFETCH(QString, picture);
+        QFETCH(QString, name);
+        QCOMPARE(accessibleNameFor(box, picture), name);
+    }
+};
+
+QTEST_MAIN(BoardWidgetTest)
+#include "board_widget_test.moc"
