@@ -168,7 +168,7 @@ std::vector<SoundRecipe> effectRecipes() {
         {111, {1, 11000, 8}, 1.03, [](int r, std::size_t n) { return mono(magic(r, n)); }},
         {113, {1, 11025, 8}, 0.68, [](int r, std::size_t n) { return mono(coins(r, n)); }},
     };
-    recipes[0].fadeIn = 0.0015; // keep the tick crisp
+    recipes[0].fadeIn = 0.002; // keep the tick crisp
     return recipes;
 }
 

@@ -17,7 +17,7 @@ struct SoundRecipe {
     // One signal per channel, each `frames` long; the generator scales and fades it.
     std::function<std::vector<Signal>(int rate, std::size_t frames)> render;
     double peak = 0.9;
-    double fadeIn = 0.003;
+    double fadeIn = 0.005;
     double fadeOut = 0.015;
 };
 

@@ -1,0 +1,72 @@
+#include "sdl_sound_player.h"
+
+#include <utility>
+
+namespace quillbay {
+namespace {
+
+// 512 frames keep a sound's start within about 10 ms of its call, and short
+// enough pieces that the card reveal's 75 ms ticks are heard as ticks.
+constexpr Uint16 deviceFrames = 512;
+
+} // namespace
+
+SdlSoundPlayer::SdlSoundPlayer(SoundSource source) : source_(std::move(source)) {
+    // Otherwise SDL takes SIGINT and SIGTERM for itself and the game ignores them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillbay");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    audioStarted_ = true;
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = deviceFrames;
+    wanted.callback = &SdlSoundPlayer::fillDevice;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        return; // no sound server or device: silence, not an error
+    }
+    // The device opens paused and calls back only once unpaused, by which time the
+    // channel knows the format the device settled on.
+    channel_ = std::make_unique<SoundChannel>(obtained);
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_); // waits for the audio thread to finish
+    }
+    channel_.reset();
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlSoundPlayer::play(int number) {
+    if (device_ == 0) {
+        return;
+    }
+    // Decoding runs here, on the caller's thread; the switch itself is a pointer swap.
+    channel_->replace(SoundBuffer::decode(source_(number), channel_->output()));
+}
+
+void SdlSoundPlayer::stop() {
+    if (device_ == 0) {
+        return;
+    }
+    channel_->replace(nullptr);
+}
+
+void SDLCALL SdlSoundPlayer::fillDevice(void* player, Uint8* out, int length) {
+    static_cast<SdlSoundPlayer*>(player)->channel_->fill(out, length);
+}
+
+} // namespace quillbay
