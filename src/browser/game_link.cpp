@@ -15,9 +15,11 @@ namespace quillbay::browser {
 
 GameLink::GameLink(const QString& serverName, BrowserFrame& frame, QObject* parent)
     : QObject(parent), frame_(frame), socket_(new QLocalSocket(this)) {
+    // Queued: a failed connection reports at once, before the event loop runs,
+    // and an exit then would be lost.
     const auto quit = [] { QCoreApplication::exit(0); };
-    connect(socket_, &QLocalSocket::disconnected, this, quit);
-    connect(socket_, &QLocalSocket::errorOccurred, this, quit);
+    connect(socket_, &QLocalSocket::disconnected, this, quit, Qt::QueuedConnection);
+    connect(socket_, &QLocalSocket::errorOccurred, this, quit, Qt::QueuedConnection);
     connect(socket_, &QLocalSocket::readyRead, this, &GameLink::readMessages);
     socket_->connectToServer(serverName);
 }

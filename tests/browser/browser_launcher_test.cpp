@@ -1,0 +1,177 @@
+// The game's side of the browser: the quillbay-browser program started,
+// raised and ended through BrowserLauncher, as the Help-menu links use it.
+
+#include "browser_launcher.h"
+#include "browser_protocol.h"
+#include "local_page_server.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+
+#include <csignal>
+
+using quillbay::BrowserLauncher;
+
+namespace {
+
+constexpr int StartTimeoutMs = 30000;
+
+QString browserProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quillbay-browser");
+}
+
+bool processAlive(qint64 pid) {
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class BrowserLauncherTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void helpLinkOpensTheBrowserOnItsPage();
+    void secondLinkRaisesTheOpenBrowserAndKeepsItsPage();
+    void closeBrowserEndsTheBrowser();
+    void browserQuitsWhenTheGameGoes();
+    void browserQuitsWhenTheGameIsNotThere();
+
+  private:
+    // The browser's state, asked over its socket.
+    QJsonObject status(BrowserLauncher& launcher);
+    bool showsPage(BrowserLauncher& launcher, const QString& page);
+
+    LocalPageServer server_;
+};
+
+void BrowserLauncherTest::initTestCase() {
+    QVERIFY(QFile::exists(browserProgram()));
+    QVERIFY(server_.start());
+    qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
+}
+
+QJsonObject BrowserLauncherTest::status(BrowserLauncher& launcher) {
+    QSignalSpy answer(&launcher, &BrowserLauncher::statusReceived);
+    launcher.requestStatus();
+    if (!answer.wait(5000)) {
+        return {};
+    }
+    return answer.takeFirst().at(0).toJsonObject();
+}
+
+bool BrowserLauncherTest::showsPage(BrowserLauncher& launcher, const QString& page) {
+    const QJsonObject state = status(launcher);
+    return state.value(QStringLiteral("title")).toString() == page &&
+           state.value(QStringLiteral("address")).toString() == server_.pageUrl(page).toString();
+}
+
+void BrowserLauncherTest::helpLinkOpensTheBrowserOnItsPage() {
+    BrowserLauncher launcher;
+    launcher.show(3);
+    QVERIFY(launcher.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick")), StartTimeoutMs);
+
+    const QJsonObject state = status(launcher);
+    QVERIFY(state.value(QStringLiteral("maximized")).toBool());
+    QCOMPARE(state.value(QStringLiteral("listCount")).toInt(), 0);
+    QCOMPARE(server_.requestCount(QStringLiteral("/tarnwick.html")), 1);
+
+    // The web engine runs in the browser's process only, never in the game's.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Core"));
+    QVERIFY(!mapped.contains("WebEngine"));
+}
+
+void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool closes the frame as the player would");
+
+    BrowserLauncher launcher;
+    launcher.show(2);
+    QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("dunmore-store")), StartTimeoutMs);
+    const qint64 firstBrowser = launcher.processId();
+
+    // The game's window comes in front, as when the player goes back to it.
+    QWidget game;
+    game.setWindowTitle(QStringLiteral("game"));
+    game.resize(300, 200);
+    game.show();
+    game.raise();
+    game.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(game.isActiveWindow(), 5000);
+    QTRY_VERIFY(!status(launcher).value(QStringLiteral("active")).toBool());
+
+    launcher.show(4);
+    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 5000);
+    QTRY_VERIFY(!game.isActiveWindow());
+    QCOMPARE(launcher.processId(), firstBrowser);
+    QVERIFY(showsPage(launcher, QStringLiteral("dunmore-store")));
+    QCOMPARE(server_.requestCount(QStringLiteral("/velmora.html")), 0);
+
+    // The player closes the frame; the next link opens a new browser on its page.
+    QSignalSpy finished(&launcher, &BrowserLauncher::browserFinished);
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!launcher.isRunning());
+
+    launcher.show(4);
+    QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("velmora")), StartTimeoutMs);
+    QVERIFY(launcher.processId() != firstBrowser);
+}
+
+void BrowserLauncherTest::closeBrowserEndsTheBrowser() {
+    BrowserLauncher launcher;
+    launcher.show(5);
+    QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick-group")), StartTimeoutMs);
+    const qint64 browser = launcher.processId();
+    QVERIFY(processAlive(browser));
+
+    launcher.closeBrowser();
+    QVERIFY(!launcher.isRunning());
+    QVERIFY(!processAlive(browser));
+}
+
+void BrowserLauncherTest::browserQuitsWhenTheGameGoes() {
+    // Stands in for the game: a game that dies drops its end of the socket.
+    QLocalServer game;
+    QVERIFY(game.listen(
+        QStringLiteral("quillbay-browser-test-%1").arg(QCoreApplication::applicationPid())));
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(browserProgram(), {QStringLiteral("--view"), QStringLiteral("3"),
+                                     QStringLiteral("--game-socket"), game.fullServerName()});
+    QVERIFY(browser.waitForStarted(StartTimeoutMs));
+    QVERIFY(game.waitForNewConnection(StartTimeoutMs));
+    QLocalSocket* link = game.nextPendingConnection();
+    QVERIFY(link);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(QStringLiteral("/tarnwick.html")) > 0, true,
+                              StartTimeoutMs);
+    QCOMPARE(browser.state(), QProcess::Running);
+
+    link->abort();
+    QVERIFY(browser.waitForFinished(10000));
+    QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+}
+
+void BrowserLauncherTest::browserQuitsWhenTheGameIsNotThere() {
+    QProcess browser;
+    browser.start(browserProgram(),
+                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-socket"),
+                   QStringLiteral("quillbay-browser-test-nobody-listens")});
+    QVERIFY(browser.waitForFinished(StartTimeoutMs));
+    QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+}
+
+QTEST_MAIN(BrowserLauncherTest)
+
+#include "browser_launcher_test.moc"

@@ -1,0 +1,269 @@
+// The browser's windows, run in this process against pages on 127.0.0.1.
+
+#include "browser_frame.h"
+#include "browser_layout.h"
+#include "browser_window.h"
+#include "local_page_server.h"
+#include "twips.h"
+#include "web_engine_switches.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <QToolBar>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <memory>
+
+using quillbay::browser::BrowserFrame;
+using quillbay::browser::BrowserWindow;
+namespace twips = quillbay::twips;
+
+namespace {
+constexpr int LoadTimeoutMs = 20000;
+}
+
+class BrowserWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensThePageOfItsView_data();
+    void opensThePageOfItsView();
+    void otherViewsOpenNoPage_data();
+    void otherViewsOpenNoPage();
+    void controlsStandWhereTheyBelong();
+    void enterLoadsTheTypedAddressAndKeepsTheListEmpty();
+    void backAndForwardMoveThroughHistory();
+    void backWithNoHistoryDoesNothing();
+    void toolbarOpensHomeSearchAndReloads_data();
+    void toolbarOpensHomeSearchAndReloads();
+    void aSmallWindowKeepsSizesAtZero();
+
+  private:
+    BrowserWindow* window() const { return frame_->browserWindow(); }
+    QWebEngineView* view() const { return window()->webView(); }
+    QComboBox* address() const { return window()->addressBox(); }
+    void pressToolbarButton(const QString& key);
+    void typeAddress(const QString& text);
+
+    LocalPageServer server_;
+    std::unique_ptr<BrowserFrame> frame_;
+};
+
+void BrowserWindowTest::initTestCase() {
+    QVERIFY(server_.start());
+    qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
+}
+
+void BrowserWindowTest::init() {
+    frame_ = std::make_unique<BrowserFrame>();
+}
+
+void BrowserWindowTest::cleanup() {
+    frame_.reset();
+}
+
+void BrowserWindowTest::pressToolbarButton(const QString& key) {
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    QVERIFY(toolBar);
+    QAction* button = toolBar->findChild<QAction*>(key);
+    QVERIFY(button);
+    button->trigger();
+}
+
+void BrowserWindowTest::typeAddress(const QString& text) {
+    QLineEdit* edit = address()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void BrowserWindowTest::opensThePageOfItsView_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Dunmore eBay Store") << 2 << "dunmore-store";
+    QTest::newRow("Tarnwick") << 3 << "tarnwick";
+    QTest::newRow("Velmora") << 4 << "velmora";
+    QTest::newRow("Tarnwick Group") << 5 << "tarnwick-group";
+}
+
+void BrowserWindowTest::opensThePageOfItsView() {
+    QFETCH(int, view);
+    QFETCH(QString, page);
+    frame_->open(view);
+
+    QCOMPARE(address()->currentText(), server_.pageUrl(page).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(this->view()->title(), page, LoadTimeoutMs);
+    QCOMPARE(this->view()->url(), server_.pageUrl(page));
+    QCOMPARE(address()->count(), 0);
+    QTRY_VERIFY(frame_->isMaximized());
+    QVERIFY(window()->isMaximized());
+    QCOMPARE(frame_->windowTitle(), QStringLiteral(" Quillbay Web Browser"));
+}
+
+void BrowserWindowTest::otherViewsOpenNoPage_data() {
+    QTest::addColumn<int>("view");
+    for (const int view : {0, 1, 6, -1, 1000}) {
+        QTest::addRow("View %d", view) << view;
+    }
+}
+
+void BrowserWindowTest::otherViewsOpenNoPage() {
+    QFETCH(int, view);
+    const qsizetype requestsBefore = server_.requests().size();
+    frame_->open(view);
+    QVERIFY(frame_->isVisible());
+    QVERIFY(address()->currentText().isEmpty());
+    QVERIFY(this->view()->url().isEmpty());
+    QCOMPARE(server_.requests().size(), requestsBefore);
+}
+
+void BrowserWindowTest::controlsStandWhereTheyBelong() {
+    using namespace quillbay::browser::layout;
+    frame_->open(3);
+    QCOMPARE(frame_->objectName(), QStringLiteral("MDIForm1"));
+    QVERIFY(qobject_cast<QMdiArea*>(frame_->centralWidget()));
+    QCOMPARE(window()->objectName(), QStringLiteral("frmBrowser"));
+    // No control box: no system menu, no title bar buttons.
+    QVERIFY(window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    QVERIFY(toolBar);
+    QStringList keys;
+    for (const QAction* button : toolBar->actions()) {
+        QCOMPARE(button->toolTip(), button->objectName());
+        QVERIFY(!button->icon().isNull());
+        keys << button->objectName();
+    }
+    QCOMPARE(keys, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
+    QCOMPARE(toolBar->height(), twips::toPixels(ToolbarHeight));
+    QVERIFY(window()->findChild<QObject*>(QStringLiteral("imlIcons")));
+
+    auto* panel = window()->findChild<QWidget*>(QStringLiteral("picAddress"));
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry().top(), twips::toPixels(540));
+    QCOMPARE(panel->height(), twips::toPixels(675));
+
+    auto* label = panel->findChild<QLabel*>(QStringLiteral("lblAddress"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("&Address:"));
+    QCOMPARE(label->buddy(), address());
+    QCOMPARE(label->geometry(), twips::rect(45, 60, 3075, 255));
+
+    QCOMPARE(address()->objectName(), QStringLiteral("cboAddress"));
+    QCOMPARE(address()->parentWidget(), panel);
+    QVERIFY(address()->isEditable());
+    QCOMPARE(address()->pos(), twips::point(50, 330)); // moved at load, under the label
+    QCOMPARE(view()->objectName(), QStringLiteral("brwWebBrowser"));
+    QCOMPARE(view()->pos(), twips::point(50, 1215));
+}
+
+void BrowserWindowTest::enterLoadsTheTypedAddressAndKeepsTheListEmpty() {
+    frame_->open(3);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+
+    const int before = server_.requestCount(QStringLiteral("/velmora.html"));
+    typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QCOMPARE(server_.requestCount(QStringLiteral("/velmora.html")), before + 1);
+    QCOMPARE(address()->count(), 0);
+}
+
+void BrowserWindowTest::backAndForwardMoveThroughHistory() {
+    frame_->open(3);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+
+    pressToolbarButton(QStringLiteral("Back"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->url(), server_.pageUrl(QStringLiteral("tarnwick")),
+                              LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+
+    pressToolbarButton(QStringLiteral("Forward"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->url(), server_.pageUrl(QStringLiteral("velmora")),
+                              LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+}
+
+void BrowserWindowTest::backWithNoHistoryDoesNothing() {
+    frame_->open(4);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QVERIFY(!view()->history()->canGoBack());
+    const qsizetype requestsBefore = server_.requests().size();
+
+    pressToolbarButton(QStringLiteral("Back"));
+    pressToolbarButton(QStringLiteral("Forward"));
+    QTest::qWait(300);
+    QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("velmora")));
+    QCOMPARE(server_.requests().size(), requestsBefore);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](const QWidget* widget) { return widget->isVisible(); }),
+             1);
+}
+
+void BrowserWindowTest::toolbarOpensHomeSearchAndReloads_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("requested");
+    QTest::newRow("Home") << "Home"
+                          << "/home.html";
+    QTest::newRow("Search") << "Search"
+                            << "/search.html";
+    QTest::newRow("Refresh") << "Refresh"
+                             << "/tarnwick.html";
+}
+
+void BrowserWindowTest::toolbarOpensHomeSearchAndReloads() {
+    QFETCH(QString, key);
+    QFETCH(QString, requested);
+    frame_->open(3);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    const int before = server_.requestCount(requested);
+
+    pressToolbarButton(key);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(requested), before + 1, LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), requested.mid(1).chopped(5), LoadTimeoutMs);
+}
+
+void BrowserWindowTest::aSmallWindowKeepsSizesAtZero() {
+    frame_->open(3);
+    QTRY_VERIFY(frame_->isMaximized());
+    frame_->showNormal();
+    frame_->resize(200, 80);
+    QWidget* content = window()->widget();
+    // Too small for the view: under the panels' 1215 twips plus its margin.
+    QTRY_VERIFY(content->height() > 0 && content->height() < twips::toPixels(1215 + 100));
+    QTRY_COMPARE(view()->height(), 0);
+    const int innerWidth = twips::fromPixels(content->width());
+    const int expectedWidth = twips::toPixels(std::max(0, innerWidth - 100));
+    QCOMPARE(view()->width(), expectedWidth);
+    QCOMPARE(address()->width(), expectedWidth);
+    QCOMPARE(view()->pos(), twips::point(50, 1215));
+
+    // Growing again brings the view back, still at its place.
+    frame_->resize(600, 500);
+    QTRY_VERIFY(view()->height() > 0);
+    QCOMPARE(view()->height(), twips::toPixels(twips::fromPixels(content->height()) - 1215 - 100));
+    QCOMPARE(view()->pos(), twips::point(50, 1215));
+}
+
+int main(int argc, char* argv[]) {
+    quillbay::browser::prepareWebEngine();
+    QApplication app(argc, argv);
+    BrowserWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "browser_window_test.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+// A web server on 127.0.0.1 for the browser tests. Every "/<name>.html" is a
+// page titled <name>; anything else is not found. It remembers what was asked.
+class LocalPageServer : public QObject {
+    Q_OBJECT
+  public:
+    explicit LocalPageServer(QObject* parent = nullptr);
+
+    bool start();
+    // "http://127.0.0.1:<port>/", what QUILLBAY_BROWSER_PAGES takes.
+    QUrl baseUrl() const;
+    QUrl pageUrl(const QString& name) const;
+
+    int requestCount(const QString& path) const { return int(requests_.count(path)); }
+    const QStringList& requests() const { return requests_; }
+
+  private:
+    void serve(QTcpSocket* socket);
+
+    QTcpServer server_;
+    QStringList requests_;
+};
