@@ -1,0 +1,108 @@
+#include "help_window.h"
+
+#include "bitmaps.h"
+#include "hot_spot.h"
+#include "sized_picture_box.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace quillbay {
+namespace {
+
+constexpr int FirstPage = 1;
+constexpr int LastPage = 6;
+
+// What each page shows; the greyed buttons mark the two ends.
+struct PageRow {
+    const char* background;
+    const char* back;
+    const char* next;
+};
+
+constexpr std::array<PageRow, LastPage> Pages{{
+    {"HELP1", "BACK1", "NEXT"},
+    {"HELP2", "BACK", "NEXT"},
+    {"HELP3", "BACK", "NEXT"},
+    {"HELP4", "BACK", "NEXT"},
+    {"HELP5", "BACK", "NEXT"},
+    {"HELP6", "BACK", "NEXT1"},
+}};
+
+} // namespace
+
+HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      mainWindowPosition_(std::move(mainWindowPosition)),
+      picture1_(new SizedPictureBox({157, 19}, this)),
+      picture2_(new SizedPictureBox({157, 19}, this)) {
+    setObjectName(QStringLiteral("Form4"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips::size(4965, 5205));
+
+    // The buttons hold the focus, so the window stays active while it is used.
+    picture1_->setObjectName(QStringLiteral("picture1"));
+    picture1_->move(twips::point(90, 4840));
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+    picture2_->setObjectName(QStringLiteral("picture2"));
+    picture2_->move(twips::point(2520, 4840));
+    picture2_->setFocusPolicy(Qt::StrongFocus);
+    connect(picture1_, &SizedPictureBox::clicked, this, &HelpWindow::back);
+    connect(picture2_, &SizedPictureBox::clicked, this, &HelpWindow::next);
+
+    auto* closeBox = new HotSpot(this);
+    closeBox->setObjectName(QStringLiteral("Label1"));
+    closeBox->setGeometry(twips::rect(4580, 90, 300, 270));
+    connect(closeBox, &HotSpot::clicked, this, &QWidget::close);
+
+    showPage(FirstPage);
+}
+
+void HelpWindow::placeForOpening() { move(mainWindowPosition_() + twips::point(2280, 770)); }
+
+bool HelpWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    }
+    return QWidget::event(event);
+}
+
+void HelpWindow::activate() {
+    move(mainWindowPosition_() + twips::point(2295, 900));
+    showPage(FirstPage);
+}
+
+void HelpWindow::next() {
+    if (HelpPage_ < LastPage) {
+        showPage(HelpPage_ + 1);
+    }
+}
+
+void HelpWindow::back() {
+    if (HelpPage_ > FirstPage) {
+        showPage(HelpPage_ - 1);
+    }
+}
+
+void HelpWindow::showPage(int page) {
+    HelpPage_ = page;
+    const PageRow& row = Pages[static_cast<std::size_t>(page - FirstPage)];
+    backgroundName_ = QString::fromLatin1(row.background);
+    background_ = loadBitmap(backgroundName_, devicePixelRatioF());
+    picture1_->setPicture(QString::fromLatin1(row.back));
+    picture2_->setPicture(QString::fromLatin1(row.next));
+    update();
+}
+
+void HelpWindow::paintEvent(QPaintEvent*) {
+    if (background_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+} // namespace quillbay

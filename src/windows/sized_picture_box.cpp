@@ -1,0 +1,41 @@
+#include "sized_picture_box.h"
+
+#include "bitmaps.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quillbay {
+
+SizedPictureBox::SizedPictureBox(QSize statedSize, QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    resize(statedSize);
+}
+
+void SizedPictureBox::setPicture(const QString& name) {
+    picture_ = name;
+    pixmap_ = loadBitmap(name, devicePixelRatioF());
+    if (!pixmap_.isNull()) {
+        resize(pixmap_.deviceIndependentSize().toSize());
+    }
+    update();
+}
+
+void SizedPictureBox::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+void SizedPictureBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void SizedPictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+} // namespace quillbay

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace quillbay {
+
+// A borderless picture box that shows one of the game's bitmaps by name, sizes
+// itself to it and takes clicks. Presses on it, and on caption-less labels laid
+// over it, stop here: they never reach the window behind.
+class SizedPictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    // The stated size holds until a picture of its own size is loaded, so the
+    // box keeps its place even without artwork.
+    SizedPictureBox(QSize statedSize, QWidget* parent);
+
+    void setPicture(const QString& name);
+    QString picture() const { return picture_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString picture_;
+    QPixmap pixmap_;
+};
+
+} // namespace quillbay
