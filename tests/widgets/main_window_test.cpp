@@ -1,0 +1,423 @@
+#include "board_fakes.h"
+
+#include "game_windows.h"
+#include "main_window.h"
+#include "qt_timer_driver.h"
+#include "score_files_adapter.h"
+#include "score_store.h"
+#include "standard_random.h"
+#include "twips.h"
+#include "web_browser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+using namespace quillbay;
+using namespace quillbay::testing;
+
+Q_DECLARE_METATYPE(quillbay::SecondaryWindow)
+
+namespace {
+
+const char* objectNameOf(SecondaryWindow kind) {
+    switch (kind) {
+    case SecondaryWindow::Splash:
+        return "frmSplash";
+    case SecondaryWindow::About:
+        return "Form5";
+    case SecondaryWindow::Help:
+        return "Form4";
+    case SecondaryWindow::PlayerSelection:
+        return "Form3";
+    case SecondaryWindow::HighScores:
+        return "Form2";
+    }
+    return "";
+}
+
+// Remembers where each window stood when it was shown.
+class ShowRecorder : public QObject {
+  public:
+    std::map<QString, QPoint> shownAt;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            shownAt[window->objectName()] = window->pos();
+        }
+        return false;
+    }
+};
+
+// Plain borderless windows under the designed names, placed at a mark, so the
+// opening steps can be seen without the real windows' own behaviour.
+class StandInWindows : public SecondaryWindowFactory {
+  public:
+    QWidget* create(SecondaryWindow kind, MainWindowLink&) override {
+        auto* window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+        window->setObjectName(QString::fromLatin1(objectNameOf(kind)));
+        window->resize(120, 80);
+        window->installEventFilter(&recorder);
+        ++created[kind];
+        return window;
+    }
+    void placeForOpening(SecondaryWindow kind, QWidget* window) override {
+        window->move(PlacedAt);
+        placedBeforeShowing[kind] = !window->isVisible();
+    }
+    static constexpr QPoint PlacedAt{40, 30};
+    std::map<SecondaryWindow, int> created;
+    std::map<SecondaryWindow, bool> placedBeforeShowing;
+    ShowRecorder recorder;
+};
+
+// The real windows, watched as they are shown.
+class RecordedGameWindows : public SecondaryWindowFactory {
+  public:
+    explicit RecordedGameWindows(const ScoreStore& store) : real_(store) {}
+    QWidget* create(SecondaryWindow kind, MainWindowLink& mainWindow) override {
+        QWidget* window = real_.create(kind, mainWindow);
+        window->installEventFilter(&recorder);
+        return window;
+    }
+    void placeForOpening(SecondaryWindow kind, QWidget* window) override {
+        real_.placeForOpening(kind, window);
+    }
+    ShowRecorder recorder;
+
+  private:
+    GameWindows real_;
+};
+
+class RecordingBrowser : public WebBrowser {
+  public:
+    void show(int View) override { views.push_back(View); }
+    void close() override { ++closes; }
+    std::vector<int> views;
+    int closes = 0;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ScoreStore> store_;
+    std::unique_ptr<ScoreFilesAdapter> files_;
+    StandardRandom random_{7};
+    RecordingSound sound_;
+    RecordingBrowser browser_;
+    int quits_ = 0;
+
+    std::unique_ptr<MainWindow> makeMainWindow(SecondaryWindowFactory& windows) {
+        return std::make_unique<MainWindow>(MainWindow::Ports{
+            random_, sound_, *files_, windows, browser_, [this] { ++quits_; }});
+    }
+
+    static void showAndActivate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    static void trigger(MainWindow& window, const char* objectName) {
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(objectName));
+        QVERIFY2(action != nullptr, objectName);
+        action->trigger();
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        store_ = std::make_unique<ScoreStore>(folder_->path());
+        files_ = std::make_unique<ScoreFilesAdapter>(*store_);
+        sound_.calls.clear();
+        browser_ = RecordingBrowser();
+        quits_ = 0;
+    }
+
+    void creatingAndLoadingPreparesTheWindowAndTheFiles() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        QCOMPARE(form1->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form1->windowTitle(), QStringLiteral(" Quillbay"));
+        QVERIFY(!sound_.calls.empty());
+        QCOMPARE(sound_.calls.front(), 103);
+        QCOMPARE(form1->centralWidget()->size(), QSize(640, 365));
+        QVERIFY(!(form1->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(form1->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        QFile data(store_->dataPath());
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll(), QByteArray("0\r\n").repeated(30));
+        QFile list(store_->listPath());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll(), QByteArray("0\r\n").repeated(8));
+
+        // The client area holds the map and nothing more, and does not grow.
+        showAndActivate(*form1);
+        QCOMPARE(form1->height(), form1->menuBar()->height() + 365);
+        QCOMPARE(form1->minimumSize(), form1->maximumSize());
+    }
+
+    void theMenus_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("menuCaption");
+        QTest::addColumn<QStringList>("items"); // object name|caption|shortcut
+        QTest::newRow("File") << "mnuFile" << "File"
+                              << QStringList{"mnuFileNewGame|New Game|Ctrl+N",
+                                             "mnuFileHighScores|High Scores|Ctrl+H",
+                                             "mnuFilebar1|-|", "mnuFileExit|Exit|Ctrl+X"};
+        QTest::newRow("Help") << "mnuHelp" << "Help"
+                              << QStringList{"mnuHelpContents|Contents|F1",
+                                             "mnuFilebar3|-|",
+                                             "mnuTarnwick|Tarnwick|",
+                                             "mnuVelmora|Velmora|",
+                                             "mnuTarnwickGroup|Tarnwick Group|",
+                                             "mnuDunmoreStore|Dunmore eBay Store|",
+                                             "mnuFilebar2|-|",
+                                             "mnuHelpAbout|About|"};
+    }
+    void theMenus() {
+        QFETCH(QString, menu);
+        QFETCH(QString, menuCaption);
+        QFETCH(QStringList, items);
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        const QList<QAction*> bar = form1->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[menu == QStringLiteral("mnuFile") ? 0 : 1]->menu()->objectName(), menu);
+        auto* qmenu = form1->findChild<QMenu*>(menu);
+        QVERIFY(qmenu != nullptr);
+        QCOMPARE(qmenu->title(), menuCaption);
+        const QList<QAction*> actions = qmenu->actions();
+        QCOMPARE(actions.size(), items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const QStringList expected = items[i].split(QLatin1Char('|'));
+            QCOMPARE(actions[i]->objectName(), expected[0]);
+            if (expected[1] == QStringLiteral("-")) {
+                QVERIFY(actions[i]->isSeparator());
+            } else {
+                QVERIFY(!actions[i]->isSeparator());
+                QCOMPARE(actions[i]->text(), expected[1]);
+            }
+            QCOMPARE(actions[i]->shortcut().toString(), expected[2]);
+        }
+    }
+
+    void theWebLinksOpenTheirViews() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        for (const char* link : {"mnuTarnwick", "mnuVelmora", "mnuTarnwickGroup", "mnuDunmoreStore"}) {
+            trigger(*form1, link);
+        }
+        QCOMPARE(browser_.views, (std::vector<int>{3, 4, 5, 2}));
+    }
+
+    void openingPlacesBeforeShowingAndActivatesTheWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<SecondaryWindow>("kind");
+        QTest::newRow("New Game") << "mnuFileNewGame" << SecondaryWindow::PlayerSelection;
+        QTest::newRow("High Scores") << "mnuFileHighScores" << SecondaryWindow::HighScores;
+        QTest::newRow("Contents") << "mnuHelpContents" << SecondaryWindow::Help;
+        QTest::newRow("About") << "mnuHelpAbout" << SecondaryWindow::About;
+    }
+    void openingPlacesBeforeShowingAndActivatesTheWindow() {
+        QFETCH(QString, command);
+        QFETCH(SecondaryWindow, kind);
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, qPrintable(command));
+        QPointer<QWidget> opened = form1->openWindow(kind);
+        QVERIFY(opened != nullptr);
+        QCOMPARE(opened->objectName(), QString::fromLatin1(objectNameOf(kind)));
+        QVERIFY(windows.placedBeforeShowing[kind]);
+        QCOMPARE(windows.recorder.shownAt[opened->objectName()], StandInWindows::PlacedAt);
+        QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(opened->parentWidget() == nullptr);
+        QVERIFY(!opened->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        delete opened;
+    }
+
+    // The main window's activation, which its own opening step asks for, may
+    // arrive after the window it opened has been shown; it must not close that
+    // window. Once the window has been active, the next activation closes it.
+    void theMainWindowsActivationClosesEachSecondaryWindow_data() {
+        openingPlacesBeforeShowingAndActivatesTheWindow_data();
+    }
+    void theMainWindowsActivationClosesEachSecondaryWindow() {
+        QFETCH(QString, command);
+        QFETCH(SecondaryWindow, kind);
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, qPrintable(command));
+        QPointer<QWidget> opened = form1->openWindow(kind);
+        QVERIFY(opened != nullptr);
+
+        QEvent lateActivation(QEvent::WindowActivate);
+        QApplication::sendEvent(form1.get(), &lateActivation);
+        QVERIFY(opened != nullptr && opened->isVisible());
+
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        form1->setWindowTitle(QStringLiteral(" Anna"));
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QTRY_VERIFY(opened == nullptr); // closed, and deleted with it
+        QCOMPARE(form1->windowTitle(), QStringLiteral(" Quillbay"));
+
+        // The next opening makes a fresh window.
+        trigger(*form1, qPrintable(command));
+        QCOMPARE(windows.created[kind], 2);
+        delete form1->openWindow(kind);
+    }
+
+    void theMainWindowsActivationClosesTheSplash() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        QPointer<QWidget> splash = new QWidget;
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        showAndActivate(*splash);
+        form1->setSplash(splash);
+        showAndActivate(*form1);
+        QTRY_VERIFY(splash == nullptr);
+    }
+
+    void theRealWindowsPlaceThemselves_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<SecondaryWindow>("kind");
+        QTest::addColumn<QPoint>("beforeShowing");
+        QTest::addColumn<QPoint>("onActivation");
+        QTest::newRow("Form3") << "mnuFileNewGame" << SecondaryWindow::PlayerSelection
+                               << QPoint(3320, 1680) << QPoint(3320, 1800);
+        QTest::newRow("Form2") << "mnuFileHighScores" << SecondaryWindow::HighScores
+                               << QPoint(2280, 770) << QPoint(2280, 890);
+        QTest::newRow("Form4") << "mnuHelpContents" << SecondaryWindow::Help << QPoint(2280, 770)
+                               << QPoint(2295, 900);
+        QTest::newRow("Form5") << "mnuHelpAbout" << SecondaryWindow::About << QPoint(2295, 780)
+                               << QPoint(2295, 900);
+    }
+    void theRealWindowsPlaceThemselves() {
+        QFETCH(QString, command);
+        QFETCH(SecondaryWindow, kind);
+        QFETCH(QPoint, beforeShowing);
+        QFETCH(QPoint, onActivation);
+        RecordedGameWindows windows(*store_);
+        auto form1 = makeMainWindow(windows);
+        form1->move(100, 80);
+        showAndActivate(*form1);
+        trigger(*form1, qPrintable(command));
+        QPointer<QWidget> opened = form1->openWindow(kind);
+        QVERIFY(opened != nullptr);
+        const QPoint origin = form1->position();
+        QCOMPARE(windows.recorder.shownAt[opened->objectName()],
+                 origin + twips::point(beforeShowing.x(), beforeShowing.y()));
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QTRY_COMPARE(opened->pos(), origin + twips::point(onActivation.x(), onActivation.y()));
+        delete opened;
+    }
+
+    // New Game → Form3 → its start button: the name goes to List and Timer0
+    // deals a card on the board.
+    void theStartButtonStartsAGame() {
+        RecordedGameWindows windows(*store_);
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, "mnuFileNewGame");
+        QPointer<QWidget> form3 = form1->openWindow(SecondaryWindow::PlayerSelection);
+        QVERIFY(form3 != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(form3));
+        auto* player = form3->findChild<QComboBox*>(QStringLiteral("player"));
+        auto* start = form3->findChild<QPushButton*>(QStringLiteral("start"));
+        QVERIFY(player != nullptr && start != nullptr);
+        player->setEditText(QStringLiteral("Anna"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(form1->board().state().Picture(1).enabled);
+        QTRY_COMPARE(form1->board().state().RevealStep, std::int16_t(1));
+        QCOMPARE(store_->readCurrentPlayer(), QStringLiteral("Anna"));
+        QVERIFY(form3 == nullptr || !form3->isVisible());
+    }
+
+    void theExitSequenceOnTheCoresClock() {
+        FakeScoreFiles files;
+        VirtualBoard game(files);
+        game.deliver([](Board& b) { b.load(); });
+        game.deliver([](Board& b) { b.startExitSequence(); });
+        const Timers& timers = game.board.timers();
+        QVERIFY(timers.enabled(TimerId::timer00));
+        QCOMPARE(timers.interval(TimerId::timer00), 1);
+        game.advance(1);
+        QCOMPARE(timers.interval(TimerId::timer00), 4000);
+        QCOMPARE(game.sound.calls.back(), 105);
+        game.advance(3999);
+        QCOMPARE(game.requests.programEnds, 0);
+        game.advance(1);
+        QCOMPARE(game.requests.programEnds, 1);
+    }
+
+    void exitHidesEverythingAndRunsTimer00() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, "mnuHelpAbout");
+        QPointer<QWidget> about = form1->openWindow(SecondaryWindow::About);
+        QVERIFY(about != nullptr);
+        trigger(*form1, "mnuFileExit");
+        QVERIFY(about == nullptr || !about->isVisible());
+        QVERIFY(!form1->isVisible());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QTimer* timer00 = form1->timerDriver().timer(TimerId::timer00);
+        QCOMPARE(timer00->objectName(), QStringLiteral("timer00"));
+        QTRY_COMPARE(timer00->interval(), 4000);
+        QVERIFY(timer00->isActive());
+        QCOMPARE(sound_.calls.back(), 105);
+        for (const TimerSpec& spec : TimerTable) {
+            if (spec.id != TimerId::timer00) {
+                QVERIFY2(!form1->timerDriver().timer(spec.id)->isActive(), spec.name.data());
+            }
+        }
+        QCOMPARE(quits_, 0);
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    void endingTheProgramClosesTheBrowserAndQuits() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, "mnuHelpContents");
+        QPointer<QWidget> help = form1->openWindow(SecondaryWindow::Help);
+        form1->endProgram();
+        QVERIFY(help == nullptr || !help->isVisible());
+        QCOMPARE(browser_.closes, 1);
+        QCOMPARE(quits_, 1);
+    }
+
+    void closingThroughTheWindowManagerEndsTheProgramAtOnce() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        sound_.calls.clear();
+        form1->close();
+        QCOMPARE(quits_, 1);
+        QCOMPARE(sound_.calls, std::vector<int>{RecordingSound::Stop});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
