@@ -1,5 +1,7 @@
 #include "sdl_sound_player.h"
 
+#include "quiet_alsa.h"
+
 #include <utility>
 
 namespace quillbay {
@@ -15,6 +17,7 @@ SdlSoundPlayer::SdlSoundPlayer(SoundSource source) : source_(std::move(source)) 
     // Otherwise SDL takes SIGINT and SIGTERM for itself and the game ignores them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillbay");
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
