@@ -1,27 +1,10 @@
 #include "game_windows.h"
 
+#include "about_window.h"
+#include "help_window.h"
 #include "high_score_window.h"
 #include "main_window_link.h"
 #include "player_selection_window.h"
-
-// Until the help and About windows join the build, plain stand-ins keep the
-// menu commands working.
-#if __has_include("help_window.h") && __has_include("about_window.h")
-#include "about_window.h"
-#include "help_window.h"
-#else
-#include <QWidget>
-#include <functional>
-namespace quillbay {
-class StandInWindow : public QWidget {
-  public:
-    StandInWindow(const char* name, std::function<QPoint()>) { setObjectName(QString::fromLatin1(name)); resize(200, 100); }
-    void placeForOpening() {}
-};
-struct AboutWindow : StandInWindow { explicit AboutWindow(std::function<QPoint()> p) : StandInWindow("Form5", std::move(p)) {} };
-struct HelpWindow : StandInWindow { explicit HelpWindow(std::function<QPoint()> p) : StandInWindow("Form4", std::move(p)) {} };
-} // namespace quillbay
-#endif
 
 namespace quillbay {
 

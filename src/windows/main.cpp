@@ -6,25 +6,16 @@
 #include "main_window.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
-#include "silent_sound.h"
+#include "sdl_sound_player.h"
+#include "splash_window.h"
 #include "standard_random.h"
 #include "termination_signals.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <memory>
 
-#if __has_include("splash_window.h")
-#include "splash_window.h"
-#define QUILLBAY_HAS_SPLASH 1
-#endif
-
-#if __has_include("sdl_sound_player.h")
-#include "sdl_sound_player.h"
-using GameSound = quillbay::SdlSoundPlayer;
-#else
-using GameSound = quillbay::SilentSound;
-#endif
 
 int main(int argc, char* argv[]) {
     // A program cannot place its own windows on Wayland, and every window of
@@ -40,7 +31,7 @@ int main(int argc, char* argv[]) {
     quillbay::registerBundledFonts();
     quillbay::quitOnTerminationSignals();
 
-    GameSound sound;
+    quillbay::SdlSoundPlayer sound;
     auto random = quillbay::StandardRandom::fromEntropy();
     const quillbay::ScoreStore store(quillbay::ScoreStore::defaultFolder());
     quillbay::ScoreFilesAdapter files(store);
@@ -60,25 +51,18 @@ int main(int argc, char* argv[]) {
         return *mainWindow;
     };
 
-#ifdef QUILLBAY_HAS_SPLASH
-    std::unique_ptr<quillbay::SplashWindow> splash;
     if (quillbay::benchFirstPaintRequested()) {
         showMainWindow();
     } else {
-        splash = std::make_unique<quillbay::SplashWindow>();
-        QObject::connect(splash.get(), &quillbay::SplashWindow::continued, [&] {
-            if (mainWindow) {
-                return;
+        // The splash deletes itself when it closes.
+        QPointer<quillbay::SplashWindow> splash = new quillbay::SplashWindow(nullptr, &sound);
+        QObject::connect(splash, &quillbay::SplashWindow::continued, [&, splash] {
+            if (!mainWindow) {
+                showMainWindow().setSplash(splash);
             }
-            quillbay::MainWindow& form1 = showMainWindow();
-            form1.setSplash(splash.get());
-            splash->close();
         });
         splash->show();
     }
-#else
-    showMainWindow();
-#endif
 
     return app.exec();
 }
