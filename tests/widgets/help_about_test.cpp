@@ -1,0 +1,219 @@
+#include "about_window.h"
+#include "help_window.h"
+#include "sized_picture_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <span>
+
+using quillbay::AboutWindow;
+using quillbay::HelpWindow;
+using quillbay::SizedPictureBox;
+
+namespace {
+
+// The main window's frame position as the windows read it, at the moment they read it.
+struct MainWindowPosition {
+    QPoint Position{100, 80};
+    std::function<QPoint()> reader() {
+        return [this] { return Position; };
+    }
+};
+
+// A window that deletes itself when closed, watched by a guarded handle.
+template <typename Window> struct Opened {
+    MainWindowPosition main;
+    QPointer<Window> window = new Window(main.reader());
+    QWidget elsewhere; // another window of the program, to take the focus
+
+    ~Opened() { delete window.data(); }
+
+    bool activate(QWidget* widget) {
+        widget->show();
+        widget->activateWindow();
+        return QTest::qWaitForWindowActive(widget);
+    }
+    bool activate() { return activate(window); }
+    bool gone() {
+        QTest::qWait(0);
+        return window.isNull();
+    }
+    SizedPictureBox* picture(const char* name) const {
+        return window->template findChild<SizedPictureBox*>(QString::fromLatin1(name));
+    }
+    QLabel* label() const { return window->template findChild<QLabel*>(QStringLiteral("Label1")); }
+};
+
+// A click as the platform delivers it: to the widget under the pointer.
+void clickAt(QWidget* window, QPoint point) {
+    QWidget* target = window->childAt(point);
+    if (target == nullptr) {
+        target = window;
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, point));
+}
+
+void clickOn(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+struct Page {
+    int HelpPage;
+    const char* background;
+    const char* back;
+    const char* next;
+};
+
+constexpr Page Pages[] = {
+    {1, "HELP1", "BACK1", "NEXT"}, {2, "HELP2", "BACK", "NEXT"}, {3, "HELP3", "BACK", "NEXT"},
+    {4, "HELP4", "BACK", "NEXT"},  {5, "HELP5", "BACK", "NEXT"}, {6, "HELP6", "BACK", "NEXT1"},
+};
+
+} // namespace
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static void verifyPage(const Opened<HelpWindow>& help, const Page& page) {
+        QCOMPARE(help.window->helpPage(), page.HelpPage);
+        QCOMPARE(help.window->background(), QString::fromLatin1(page.background));
+        QCOMPARE(help.picture("picture1")->picture(), QString::fromLatin1(page.back));
+        QCOMPARE(help.picture("picture2")->picture(), QString::fromLatin1(page.next));
+    }
+
+  private slots:
+    void helpHasItsDesignedShape() {
+        Opened<HelpWindow> help;
+        QCOMPARE(help.window->objectName(), QStringLiteral("Form4"));
+        QCOMPARE(help.window->size(), quillbay::twips::size(4965, 5205));
+        QVERIFY(help.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(help.window->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(help.picture("picture1")->geometry(),
+                 QRect(quillbay::twips::point(90, 4840), QSize(157, 19)));
+        QCOMPARE(help.picture("picture2")->geometry(),
+                 QRect(quillbay::twips::point(2520, 4840), QSize(157, 19)));
+        QCOMPARE(help.label()->geometry(), quillbay::twips::rect(4580, 90, 300, 270));
+        QVERIFY(help.label()->text().isEmpty());
+    }
+
+    void helpPagesWalkBothWaysAndStopAtTheEnds() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        verifyPage(help, Pages[0]);
+        clickOn(help.picture("picture1"));
+        verifyPage(help, Pages[0]);
+        for (const Page& page : std::span(Pages).subspan(1)) {
+            clickOn(help.picture("picture2"));
+            verifyPage(help, page);
+        }
+        clickOn(help.picture("picture2"));
+        verifyPage(help, Pages[5]);
+        for (int i = 4; i >= 0; --i) {
+            clickOn(help.picture("picture1"));
+            verifyPage(help, Pages[i]);
+        }
+        clickOn(help.picture("picture1"));
+        verifyPage(help, Pages[0]);
+        QVERIFY(help.window->isVisible());
+    }
+
+    void helpPlacesItselfForTheMenuThenOnEveryActivation() {
+        Opened<HelpWindow> help;
+        help.window->placeForOpening();
+        QCOMPARE(help.window->pos(), help.main.Position + quillbay::twips::point(2280, 770));
+        help.main.Position = {300, 200};
+        QVERIFY(help.activate());
+        QCOMPARE(help.window->pos(), QPoint(300, 200) + quillbay::twips::point(2295, 900));
+    }
+
+    void everyActivationOfHelpStartsAgainAtPageOne() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        for (int i = 0; i < 3; ++i) {
+            clickOn(help.picture("picture2"));
+        }
+        verifyPage(help, Pages[3]);
+        help.window->move(10, 10);
+
+        // Losing the focus keeps it open, on the same page.
+        QVERIFY(help.activate(&help.elsewhere));
+        QVERIFY(!help.gone());
+        verifyPage(help, Pages[3]);
+
+        QVERIFY(help.activate());
+        verifyPage(help, Pages[0]);
+        QCOMPARE(help.window->pos(), help.main.Position + quillbay::twips::point(2295, 900));
+    }
+
+    void helpKeepsTheFocusOnItsButtons() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == help.picture("picture1") || focus == help.picture("picture2"));
+        clickOn(help.picture("picture2"));
+        QCOMPARE(QApplication::focusWidget(), help.picture("picture2"));
+    }
+
+    void theCloseBoxClosesHelp() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        clickAt(help.window, help.label()->geometry().center());
+        QVERIFY(help.gone());
+    }
+
+    void aboutHasItsDesignedShape() {
+        Opened<AboutWindow> about;
+        QCOMPARE(about.window->objectName(), QStringLiteral("Form5"));
+        QCOMPARE(about.window->size(), quillbay::twips::size(4950, 5190));
+        QVERIFY(about.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(about.window->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(about.window->background(), QStringLiteral("ABOUT"));
+        QCOMPARE(about.label()->geometry(), quillbay::twips::rect(3390, 4550, 1260, 345));
+        QVERIFY(about.label()->text().isEmpty());
+        QCOMPARE(about.window->findChildren<QWidget*>().size(), 1);
+    }
+
+    void aboutPlacesItselfForTheMenuThenOnEveryActivation() {
+        Opened<AboutWindow> about;
+        about.window->placeForOpening();
+        QCOMPARE(about.window->pos(), about.main.Position + quillbay::twips::point(2295, 780));
+        about.main.Position = {300, 200};
+        QVERIFY(about.activate());
+        QCOMPARE(about.window->pos(), QPoint(300, 200) + quillbay::twips::point(2295, 900));
+        QCOMPARE(about.window->background(), QStringLiteral("ABOUT"));
+    }
+
+    void aboutClosesWhenItLosesTheFocus() {
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        QVERIFY(!about.gone());
+        QVERIFY(about.activate(&about.elsewhere));
+        QVERIFY(about.gone());
+    }
+
+    void aboutsExitButtonClosesIt() {
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        clickAt(about.window, about.label()->geometry().center());
+        QVERIFY(about.gone());
+    }
+
+    void aboutsOtherDrawnButtonDoesNothing() {
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        // The button drawn just above "Exit", and the picture around it.
+        for (const QPoint point : {QPoint(268, 283), QPoint(232, 276), QPoint(60, 60)}) {
+            clickAt(about.window, point);
+            QVERIFY(!about.gone());
+            QVERIFY(about.window->isVisible());
+            QCOMPARE(about.window->background(), QStringLiteral("ABOUT"));
+        }
+    }
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"
