@@ -1,0 +1,122 @@
+"""The built game under a real X display and window manager, seen from outside:
+its files, its windows through xdotool and xwininfo, its screen through import."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True).stdout.strip()
+
+
+def wait_for(condition, timeout=10.0, step=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def geometry(window):
+    """Client area of a window: x, y, width, height on the screen."""
+    info = run("xwininfo", "-id", str(window))
+    numbers = {}
+    for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+        found = re.search(rf"{key}:\s+(-?\d+)", info)
+        if found is None:  # the window went while we looked
+            return None
+        numbers[key] = int(found.group(1))
+    return (numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"],
+            numbers["Width"], numbers["Height"])
+
+
+class Game:
+    """The program copied alone into an empty folder, so the folder is its own."""
+
+    def __init__(self, program, artifacts):
+        self.folder = tempfile.mkdtemp(prefix="quillbay-e2e-")
+        self.artifacts = artifacts
+        os.makedirs(artifacts, exist_ok=True)
+        self.program = os.path.join(self.folder, "quillbay")
+        shutil.copy2(program, self.program)
+        self.process = None
+
+    def start(self):
+        self.process = subprocess.Popen([self.program], cwd=self.folder,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def file(self, name):
+        with open(os.path.join(self.folder, name), "rb") as f:
+            return f.read()
+
+    def has_file(self, name):
+        return os.path.exists(os.path.join(self.folder, name))
+
+    def windows(self):
+        """The game's windows that are shown, with their titles."""
+        ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)).split()
+        found = []
+        for window in ids:
+            place = geometry(window)
+            if place is not None and place[2] > 20 and place[3] > 20:
+                found.append(int(window))
+        return found
+
+    def title(self, window):
+        # The caption's leading space is part of it.
+        return subprocess.run(["xdotool", "getwindowname", str(window)], capture_output=True,
+                              text=True).stdout.rstrip("\n")
+
+    def main_window(self):
+        for window in self.windows():
+            # " Quillbay", or " " and the player's name for a moment after Form3.
+            if self.title(window).startswith(" "):
+                return window
+        return None
+
+    def others(self, main):
+        return [w for w in self.windows() if w != main]
+
+    def key(self, *keys):
+        run("xdotool", "key", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "50", text)
+
+    def click(self, x, y):
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def activate(self, window):
+        run("xdotool", "windowactivate", "--sync", str(window))
+
+    def active(self):
+        return int(run("xdotool", "getactivewindow") or 0)
+
+    def screenshot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(self.artifacts, name)],
+                       capture_output=True)
+
+    def ended(self):
+        return self.process.poll() is not None
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def continue_splash(self):
+        """Waits for the splash, continues it with a key, returns the main window."""
+        splash = wait_for(lambda: self.windows(), what="the splash")[0]
+        # A key typed before the window manager has given the splash the focus
+        # goes nowhere.
+        wait_for(lambda: self.active() == splash, what="the splash to be active")
+        time.sleep(0.3)
+        self.key("space")
+        return wait_for(self.main_window, what="the main window")

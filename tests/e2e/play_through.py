@@ -1,0 +1,93 @@
+"""A player's session: start in an empty folder, continue the splash, start a
+game under a name, spin and daub, look at the high scores, and exit."""
+
+import sys
+import time
+
+from game_session import Game, geometry, wait_for
+
+BOARD_WIDTH, BOARD_HEIGHT = 640, 365
+
+
+def cell_centre(origin, box):
+    x0, y0 = origin
+    columns = [2320, 3280, 4240, 5200, 6160]
+    rows = [240, 1080, 1920, 2760, 3600, 4440]
+    return (x0 + round(columns[(box - 1) % 5] / 15) + 31,
+            y0 + round(rows[(box - 1) // 5] / 15) + 27)
+
+
+def main(program, artifacts):
+    game = Game(program, artifacts)
+    try:
+        game.start()
+        main_window = game.continue_splash()
+        # The main window's load makes both files in the program's own folder.
+        wait_for(lambda: game.has_file("Data") and game.has_file("List"), what="Data and List")
+        assert game.file("Data") == b"0\r\n" * 30, game.file("Data")
+        assert game.file("List") == b"0\r\n" * 8, game.file("List")
+        wait_for(lambda: game.others(main_window) == [], what="the splash to close")
+        x, y, width, height = geometry(main_window)
+        assert width == BOARD_WIDTH, (width, height)
+        assert BOARD_HEIGHT + 15 <= height <= BOARD_HEIGHT + 40, (width, height)
+        screen = [int(v) for v in
+                  __import__("subprocess").run(["xdotool", "getdisplaygeometry"],
+                                               capture_output=True, text=True).stdout.split()]
+        assert abs(x + width / 2 - screen[0] / 2) <= 20, (x, width, screen)
+        assert abs(y + height / 2 - screen[1] / 2) <= 40, (y, height, screen)
+        board = (x, y + height - BOARD_HEIGHT)
+        time.sleep(0.5)
+        game.screenshot("board-at-rest.png")
+
+        # New Game: Form3 opens over the board and takes the name.
+        game.activate(main_window)
+        game.key("ctrl+n")
+        form3 = wait_for(lambda: game.others(main_window), what="Form3")[0]
+        wait_for(lambda: game.active() == form3, what="Form3 to be active")
+        fx, fy, _, _ = geometry(form3)
+        game.key("ctrl+a")
+        game.type("Anna")
+        game.click(fx + 40 + 57, fy + 121 + 10)  # "Click here to Start"
+        wait_for(lambda: game.file("List").split(b"\r\n")[0] == b"Anna", what="List to name Anna")
+        wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
+
+        # The card comes up cell by cell, then the reel boxes one a second.
+        time.sleep(2 + 5.5)
+        for box in range(1, 26):
+            game.click(*cell_centre(board, box))
+            time.sleep(0.15)
+        time.sleep(1.5)
+        game.click(board[0] + 490 + 67, board[1] + 328 + 14)  # the spin area
+        time.sleep(3)
+        game.screenshot("board-mid-game.png")
+        assert not game.ended()
+
+        # High Scores over the board; a click on the board closes it again.
+        game.activate(main_window)
+        game.key("ctrl+h")
+        form2 = wait_for(lambda: game.others(main_window), what="Form2")[0]
+        wait_for(lambda: game.active() == form2, what="Form2 to be active")
+        gx, gy, _, _ = geometry(form2)
+        mx, my = geometry(main_window)[:2]
+        assert abs(gx - (mx + 152)) <= 30 and abs(gy - my - 59) <= 40, (gx, gy, mx, my)
+        game.click(board[0] + 60, board[1] + 340)
+        wait_for(lambda: game.others(main_window) == [], what="Form2 to close")
+
+        # Exit: every window goes at once, the program four seconds later.
+        game.activate(main_window)
+        exit_time = time.monotonic()
+        game.key("ctrl+x")
+        wait_for(lambda: game.windows() == [], timeout=2, what="the windows to close")
+        wait_for(game.ended, timeout=10, what="the program to end")
+        elapsed = time.monotonic() - exit_time
+        assert 3.5 <= elapsed <= 6.0, elapsed
+        assert game.process.returncode == 0, game.process.returncode
+        assert game.file("List").split(b"\r\n")[0] == b"Anna"
+        assert len(game.file("Data").split(b"\r\n")) == 31, game.file("Data")
+        print(f"ended {elapsed:.2f} s after Exit")
+    finally:
+        game.stop()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
