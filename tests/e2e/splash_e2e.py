@@ -1,0 +1,97 @@
+"""The program starts at the splash and waits there: clicks on its legends swap
+their pictures, keys that type nothing are ignored, and a typed key hands over
+to the main window, after which the splash is gone."""
+
+import os
+import subprocess
+import sys
+import time
+
+from game_session import Game, geometry, wait_for
+
+SPLASH_SIZE = (492, 283)   # 7380 x 4245 twips
+BORDER = 2                 # the splash draws its own border inside that size
+LEFT_PANEL = (16, 40)      # Picture2 at (240, 600) twips, 99 x 204
+RIGHT_PANEL = (376, 40)    # Picture3 at (5640, 600) twips
+PANEL_SIZE = (99, 204)
+
+
+def grab(region, folder, name):
+    x, y, width, height = region
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", path],
+                   capture_output=True, check=True)
+    return path
+
+
+def differ(first, second):
+    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split()[0]) > 0
+
+
+def main(program, artifacts):
+    game = Game(program, artifacts)
+    try:
+        game.start()
+        splash = wait_for(lambda: game.windows(), what="the splash")[0]
+        x, y, width, height = geometry(splash)
+        assert (width, height) == SPLASH_SIZE, (width, height)
+        screen = [int(v) for v in
+                  subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                 text=True).stdout.split()]
+        assert abs(x + width / 2 - screen[0] / 2) <= 2, (x, width, screen)
+        assert abs(y + height / 2 - screen[1] / 2) <= 2, (y, height, screen)
+        assert game.main_window() is None
+        wait_for(lambda: game.active() == splash, what="the splash to be active")
+        time.sleep(0.5)
+        game.screenshot("splash.png")
+
+        def panel(origin):
+            return (x + BORDER + origin[0], y + BORDER + origin[1]) + PANEL_SIZE
+
+        def grab_panel(origin, name):
+            return grab(panel(origin), artifacts, name)
+
+        def click_panel(origin, twips_x, twips_y):
+            px, py, _, _ = panel(origin)
+            game.click(px + round(twips_x / 15), py + round(twips_y / 15))
+            time.sleep(0.3)
+
+        # Untouched, it stays.
+        time.sleep(1.5)
+        assert game.windows() == [splash] and game.main_window() is None
+
+        # A click on a legend's heading does nothing at all.
+        left, right = grab_panel(LEFT_PANEL, "left"), grab_panel(RIGHT_PANEL, "right")
+        click_panel(LEFT_PANEL, 740, 150)
+        assert game.windows() == [splash] and game.main_window() is None
+        assert not differ(grab_panel(LEFT_PANEL, "left-heading-clicked"), left)
+
+        # Label2, then Label1: the left panel changes each time, the right never.
+        click_panel(LEFT_PANEL, 920 + 185, 680 + 215)
+        second = grab_panel(LEFT_PANEL, "left-label2")
+        assert differ(second, left)
+        click_panel(LEFT_PANEL, 200 + 185, 680 + 215)
+        first = grab_panel(LEFT_PANEL, "left-label1")
+        assert differ(first, second) and differ(first, left)
+        assert not differ(grab_panel(RIGHT_PANEL, "right-after"), right)
+        assert game.windows() == [splash] and game.main_window() is None
+        game.screenshot("splash-legend.png")
+
+        # Keys that type nothing leave it waiting, and it keeps the focus.
+        game.key("Left", "Down", "F2", "shift")
+        time.sleep(0.5)
+        assert game.windows() == [splash] and game.main_window() is None
+        assert game.active() == splash
+
+        game.key("a")
+        main_window = wait_for(game.main_window, what="the main window")
+        wait_for(lambda: game.others(main_window) == [], what="the splash to close")
+        game.screenshot("after-splash.png")
+    finally:
+        game.stop()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
