@@ -24,7 +24,9 @@ AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* pa
     setBackground(QStringLiteral("ABOUT"));
 }
 
-void AboutWindow::placeForOpening() { move(mainWindowPosition_() + twips::point(2295, 780)); }
+void AboutWindow::placeForOpening() {
+    move(mainWindowPosition_() + twips::point(2295, 780));
+}
 
 bool AboutWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {

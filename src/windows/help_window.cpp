@@ -61,7 +61,9 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
     showPage(FirstPage);
 }
 
-void HelpWindow::placeForOpening() { move(mainWindowPosition_() + twips::point(2280, 770)); }
+void HelpWindow::placeForOpening() {
+    move(mainWindowPosition_() + twips::point(2280, 770));
+}
 
 bool HelpWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {

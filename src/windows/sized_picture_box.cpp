@@ -29,7 +29,9 @@ void SizedPictureBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, pixmap_);
 }
 
-void SizedPictureBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SizedPictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void SizedPictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

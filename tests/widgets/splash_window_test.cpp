@@ -114,12 +114,18 @@ class SplashWindowTest : public QObject {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("Label1") << "Label1" << "Picture2" << QRect(200, 680, 370, 430) << "ICONS1A";
-        QTest::newRow("Label2") << "Label2" << "Picture2" << QRect(920, 680, 370, 430) << "ICONS1B";
-        QTest::newRow("Label3") << "Label3" << "Picture2" << QRect(500, 1260, 490, 510) << "ICONS1C";
-        QTest::newRow("Label4") << "Label4" << "Picture3" << QRect(530, 740, 450, 310) << "ICONS2A";
-        QTest::newRow("Label5") << "Label5" << "Picture3" << QRect(200, 1290, 510, 430) << "ICONS2B";
-        QTest::newRow("Label6") << "Label6" << "Picture3" << QRect(920, 1290, 370, 450) << "ICONS2C";
+        QTest::newRow("Label1") << "Label1"
+                                << "Picture2" << QRect(200, 680, 370, 430) << "ICONS1A";
+        QTest::newRow("Label2") << "Label2"
+                                << "Picture2" << QRect(920, 680, 370, 430) << "ICONS1B";
+        QTest::newRow("Label3") << "Label3"
+                                << "Picture2" << QRect(500, 1260, 490, 510) << "ICONS1C";
+        QTest::newRow("Label4") << "Label4"
+                                << "Picture3" << QRect(530, 740, 450, 310) << "ICONS2A";
+        QTest::newRow("Label5") << "Label5"
+                                << "Picture3" << QRect(200, 1290, 510, 430) << "ICONS2B";
+        QTest::newRow("Label6") << "Label6"
+                                << "Picture3" << QRect(920, 1290, 370, 450) << "ICONS2C";
     }
 
     void hotSpots() {
