@@ -42,7 +42,9 @@ constexpr std::array<LabelPlace, 6> LabelPlaces{{
 
 // Font sizes are points at 96 dots per inch, like the twips; a pixel size keeps
 // the captions in their boxes whatever the screen claims its resolution is.
-int pixelsForPoints(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+int pixelsForPoints(double points) {
+    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+}
 
 } // namespace
 
@@ -92,7 +94,9 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     refresh();
 }
 
-QSize BoardWidget::sizeHint() const { return {MapWidth, MapHeight}; }
+QSize BoardWidget::sizeHint() const {
+    return {MapWidth, MapHeight};
+}
 
 void BoardWidget::refresh() {
     const GameState& state = board_.state();

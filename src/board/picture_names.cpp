@@ -6,7 +6,9 @@ namespace quillbay {
 
 namespace {
 
-int columnOf(int box) { return (box - 1) % 5 + 1; }
+int columnOf(int box) {
+    return (box - 1) % 5 + 1;
+}
 
 const QHash<QString, QString>& namedPictures() {
     static const QHash<QString, QString> names{

@@ -48,8 +48,8 @@ long residentKibibytes() {
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // Files of /proc have no size, so read them whole rather than by atEnd().
+    for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:")) {
             return line.mid(6).trimmed().split(' ').value(0).toLong();
         }
@@ -83,7 +83,9 @@ class FirstPaintWatcher : public QObject {
 
 } // namespace
 
-bool benchFirstPaintRequested() { return qEnvironmentVariable("QUILLBAY_BENCH_FIRST_PAINT") == "1"; }
+bool benchFirstPaintRequested() {
+    return qEnvironmentVariable("QUILLBAY_BENCH_FIRST_PAINT") == "1";
+}
 
 void reportFirstPaint(QWidget* widget) {
     widget->installEventFilter(new FirstPaintWatcher(widget));

@@ -16,11 +16,11 @@
 
 #include <memory>
 
-
 int main(int argc, char* argv[]) {
     // A program cannot place its own windows on Wayland, and every window of
     // the game stands at a fixed place beside the main window: run on XWayland.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 

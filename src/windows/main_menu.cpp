@@ -23,8 +23,9 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
     QMenu* menu = menuBar->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(objectName));
     for (const Item& item : items) {
-        QAction* action = item.caption != nullptr ? menu->addAction(QString::fromLatin1(item.caption))
-                                                  : menu->addSeparator();
+        QAction* action = item.caption != nullptr
+                              ? menu->addAction(QString::fromLatin1(item.caption))
+                              : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
             action->setShortcut(QKeySequence(item.shortcut));

@@ -22,8 +22,7 @@ MainWindow::MainWindow(Ports ports)
                   // A fixed single border with a title, and no control box: no
                   // close, minimise or maximise button and no system menu.
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ports_(std::move(ports)),
-      board_(ports_.random, ports_.sound, ports_.files, *this),
+      ports_(std::move(ports)), board_(ports_.random, ports_.sound, ports_.files, *this),
       driver_(new QtTimerDriver(board_, this)) {
     setObjectName(QStringLiteral("Form1"));
 
@@ -73,7 +72,9 @@ void MainWindow::centreOnScreen() {
     move(frame.topLeft());
 }
 
-void MainWindow::setSplash(QWidget* splash) { slot(SecondaryWindow::Splash) = splash; }
+void MainWindow::setSplash(QWidget* splash) {
+    slot(SecondaryWindow::Splash) = splash;
+}
 
 QWidget* MainWindow::openWindow(SecondaryWindow kind) const {
     QWidget* window = open_[static_cast<int>(kind)];
@@ -144,12 +145,22 @@ void MainWindow::open(SecondaryWindow kind, bool place) {
     window->activateWindow();
 }
 
-void MainWindow::newGame() { open(SecondaryWindow::PlayerSelection, true); }
-void MainWindow::highScores() { open(SecondaryWindow::HighScores, true); }
-void MainWindow::helpContents() { open(SecondaryWindow::Help, true); }
-void MainWindow::helpAbout() { open(SecondaryWindow::About, true); }
+void MainWindow::newGame() {
+    open(SecondaryWindow::PlayerSelection, true);
+}
+void MainWindow::highScores() {
+    open(SecondaryWindow::HighScores, true);
+}
+void MainWindow::helpContents() {
+    open(SecondaryWindow::Help, true);
+}
+void MainWindow::helpAbout() {
+    open(SecondaryWindow::About, true);
+}
 
-void MainWindow::webLink(int View) { ports_.browser.show(View); }
+void MainWindow::webLink(int View) {
+    ports_.browser.show(View);
+}
 
 void MainWindow::exitGame() {
     exiting_ = true;
@@ -161,9 +172,13 @@ void MainWindow::exitGame() {
     driver_->deliver([](Board& b) { b.startExitSequence(); });
 }
 
-QPoint MainWindow::position() const { return frameGeometry().topLeft(); }
+QPoint MainWindow::position() const {
+    return frameGeometry().topLeft();
+}
 
-int MainWindow::ship() const { return board_.state().Ship; }
+int MainWindow::ship() const {
+    return board_.state().Ship;
+}
 
 void MainWindow::setShip(int Ship) {
     driver_->deliver([Ship](Board& b) { b.state().Ship = static_cast<std::int16_t>(Ship); });
@@ -173,13 +188,17 @@ QString MainWindow::ptotalCaption() const {
     return QString::fromStdString(board_.caption(Label::ptotal));
 }
 
-void MainWindow::setCaption(const QString& caption) { setWindowTitle(caption); }
+void MainWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
 void MainWindow::startTimer0() {
     driver_->deliver([](Board& b) { b.startNewGame(); });
 }
 
-void MainWindow::openHighScoresForEntry() { open(SecondaryWindow::HighScores, false); }
+void MainWindow::openHighScoresForEntry() {
+    open(SecondaryWindow::HighScores, false);
+}
 
 void MainWindow::endProgram() {
     closeOpenWindows();

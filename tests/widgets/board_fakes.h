@@ -13,7 +13,9 @@
 namespace quillbay::testing {
 
 // A value u that makes floor(n * u) come out as k.
-inline constexpr double chance(int k, int n) { return (k + 0.5) / n; }
+inline constexpr double chance(int k, int n) {
+    return (k + 0.5) / n;
+}
 
 // Hands out the values a test scripts, then the same harmless one: a ball at the
 // bottom of its column's range and no symbol.

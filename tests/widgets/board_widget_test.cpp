@@ -29,7 +29,9 @@ void writeData(const QString& folder) {
     }
 }
 
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 } // namespace
 
@@ -71,9 +73,11 @@ class BoardWidgetTest : public QObject {
         game.deliver([](Board& b) { b.load(); });
 
         for (int box = 1; box <= 30; ++box) {
-            PictureView* view = game.widget.findChild<PictureView*>(QStringLiteral("Picture%1").arg(box));
+            PictureView* view =
+                game.widget.findChild<PictureView*>(QStringLiteral("Picture%1").arg(box));
             QVERIFY2(view != nullptr, qPrintable(QString::number(box)));
-            QCOMPARE(view->picture(), box <= 25 ? QStringLiteral("BLANKA") : QStringLiteral("BLANKB"));
+            QCOMPARE(view->picture(),
+                     box <= 25 ? QStringLiteral("BLANKA") : QStringLiteral("BLANKB"));
             QVERIFY(!view->isEnabled());
             QCOMPARE(view->accessibleName(), QStringLiteral("empty"));
         }
@@ -84,7 +88,8 @@ class BoardWidgetTest : public QObject {
         for (const char* name : Labels) {
             auto* label = game.widget.findChild<QLabel*>(QString::fromLatin1(name));
             QVERIFY2(label != nullptr, name);
-            QCOMPARE(label->text(), QString::fromLatin1(qstrcmp(name, "hscore") == 0 ? "4321" : "0"));
+            QCOMPARE(label->text(),
+                     QString::fromLatin1(qstrcmp(name, "hscore") == 0 ? "4321" : "0"));
         }
         // Load made the other file too.
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("List"))));
@@ -162,7 +167,8 @@ class BoardWidgetTest : public QObject {
 
         for (int box = 1; box <= 25; ++box) {
             // Every paid line keeps its opened chests.
-            const QString expected = box == ShipCell ? QStringLiteral("SHIP1") : QStringLiteral("CHESTD");
+            const QString expected =
+                box == ShipCell ? QStringLiteral("SHIP1") : QStringLiteral("CHESTD");
             QCOMPARE(game.widget.picture(box)->picture(), expected);
         }
         QCOMPARE(game.widget.picture(ShipCell)->accessibleName(), QStringLiteral("Continue ship"));
@@ -170,7 +176,8 @@ class BoardWidgetTest : public QObject {
         QCOMPARE(game.board.state().OpenLines, 0);
         QVERIFY(game.board.state().stotal > 12 * 200);
         for (Label label : {Label::sheet, Label::stotal, Label::ptotal, Label::free, Label::spin}) {
-            QCOMPARE(game.widget.label(label)->text(), QString::fromStdString(game.board.caption(label)));
+            QCOMPARE(game.widget.label(label)->text(),
+                     QString::fromStdString(game.board.caption(label)));
         }
     }
 
@@ -184,23 +191,40 @@ class BoardWidgetTest : public QObject {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("name");
-        QTest::newRow("card number") << 7 << "17" << "column 2, 17";
-        QTest::newRow("reel ball") << 27 << "117" << "column 2, 17";
-        QTest::newRow("daubed") << 3 << "CHEST" << "daubed";
-        QTest::newRow("flashing chest") << 3 << "CHESTC" << "daubed";
-        QTest::newRow("continue ship") << 13 << "SHIP1" << "Continue ship";
-        QTest::newRow("game over ship") << 13 << "SHIP2" << "Game Over ship";
-        QTest::newRow("blank cell") << 1 << "BLANKA" << "empty";
-        QTest::newRow("blank reel") << 30 << "BLANK" << "empty";
-        QTest::newRow("skull") << 26 << "SKULL" << "skull";
-        QTest::newRow("free") << 26 << "FREE" << "FREE";
-        QTest::newRow("money") << 26 << "MONEY" << "MONEY";
-        QTest::newRow("blue wild") << 28 << "WILDBLUE" << "blue wild";
-        QTest::newRow("turning blue wild") << 28 << "WILDBLUEB" << "blue wild";
-        QTest::newRow("white wild") << 29 << "WILDWHITE" << "white wild";
-        QTest::newRow("used blue wild") << 28 << "WILDBLUEZ" << "used blue wild";
-        QTest::newRow("used white wild") << 29 << "WILDWHITEZ" << "used white wild";
-        QTest::newRow("splash") << 29 << "SPLAT3" << "spinning";
+        QTest::newRow("card number") << 7 << "17"
+                                     << "column 2, 17";
+        QTest::newRow("reel ball") << 27 << "117"
+                                   << "column 2, 17";
+        QTest::newRow("daubed") << 3 << "CHEST"
+                                << "daubed";
+        QTest::newRow("flashing chest") << 3 << "CHESTC"
+                                        << "daubed";
+        QTest::newRow("continue ship") << 13 << "SHIP1"
+                                       << "Continue ship";
+        QTest::newRow("game over ship") << 13 << "SHIP2"
+                                        << "Game Over ship";
+        QTest::newRow("blank cell") << 1 << "BLANKA"
+                                    << "empty";
+        QTest::newRow("blank reel") << 30 << "BLANK"
+                                    << "empty";
+        QTest::newRow("skull") << 26 << "SKULL"
+                               << "skull";
+        QTest::newRow("free") << 26 << "FREE"
+                              << "FREE";
+        QTest::newRow("money") << 26 << "MONEY"
+                               << "MONEY";
+        QTest::newRow("blue wild") << 28 << "WILDBLUE"
+                                   << "blue wild";
+        QTest::newRow("turning blue wild") << 28 << "WILDBLUEB"
+                                           << "blue wild";
+        QTest::newRow("white wild") << 29 << "WILDWHITE"
+                                    << "white wild";
+        QTest::newRow("used blue wild") << 28 << "WILDBLUEZ"
+                                        << "used blue wild";
+        QTest::newRow("used white wild") << 29 << "WILDWHITEZ"
+                                         << "used white wild";
+        QTest::newRow("splash") << 29 << "SPLAT3"
+                                << "spinning";
     }
     void accessibleNames() {
         QFETCH(int, box);

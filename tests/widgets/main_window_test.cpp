@@ -124,8 +124,8 @@ class MainWindowTest : public QObject {
     int quits_ = 0;
 
     std::unique_ptr<MainWindow> makeMainWindow(SecondaryWindowFactory& windows) {
-        return std::make_unique<MainWindow>(MainWindow::Ports{
-            random_, sound_, *files_, windows, browser_, [this] { ++quits_; }});
+        return std::make_unique<MainWindow>(
+            MainWindow::Ports{random_, sound_, *files_, windows, browser_, [this] { ++quits_; }});
     }
 
     static void showAndActivate(QWidget& window) {
@@ -178,11 +178,13 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("menuCaption");
         QTest::addColumn<QStringList>("items"); // object name|caption|shortcut
-        QTest::newRow("File") << "mnuFile" << "File"
+        QTest::newRow("File") << "mnuFile"
+                              << "File"
                               << QStringList{"mnuFileNewGame|New Game|Ctrl+N",
                                              "mnuFileHighScores|High Scores|Ctrl+H",
                                              "mnuFilebar1|-|", "mnuFileExit|Exit|Ctrl+X"};
-        QTest::newRow("Help") << "mnuHelp" << "Help"
+        QTest::newRow("Help") << "mnuHelp"
+                              << "Help"
                               << QStringList{"mnuHelpContents|Contents|F1",
                                              "mnuFilebar3|-|",
                                              "mnuTarnwick|Tarnwick|",
@@ -222,7 +224,8 @@ class MainWindowTest : public QObject {
     void theWebLinksOpenTheirViews() {
         StandInWindows windows;
         auto form1 = makeMainWindow(windows);
-        for (const char* link : {"mnuTarnwick", "mnuVelmora", "mnuTarnwickGroup", "mnuDunmoreStore"}) {
+        for (const char* link :
+             {"mnuTarnwick", "mnuVelmora", "mnuTarnwickGroup", "mnuDunmoreStore"}) {
             trigger(*form1, link);
         }
         QCOMPARE(browser_.views, (std::vector<int>{3, 4, 5, 2}));
