@@ -1,0 +1,113 @@
+#include "null_sink_recording.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace quillbay::test {
+namespace {
+
+pid_t spawn(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+            out += buffer;
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// What `pactl list sinks` says of the null sink's current latency.
+long sinkLatencyMicroseconds() {
+    const std::string sinks = run("pactl list sinks 2>/dev/null");
+    const auto name = sinks.find("Name: nullsink");
+    const auto latency = sinks.find("Latency: ", name == std::string::npos ? 0 : name);
+    if (name == std::string::npos || latency == std::string::npos) {
+        return -1;
+    }
+    return std::strtol(sinks.c_str() + latency + 9, nullptr, 10);
+}
+
+} // namespace
+
+bool pulseServerReachable() {
+    return std::system("pactl info >/dev/null 2>&1") == 0;
+}
+
+NullSink::NullSink() {
+    if (run("pactl list short sinks 2>/dev/null").find("nullsink") != std::string::npos) {
+        ready_ = true;
+        return;
+    }
+    loadedModule_ = run("pactl load-module module-null-sink sink_name=nullsink 2>/dev/null");
+    while (!loadedModule_.empty() && loadedModule_.back() == '\n') {
+        loadedModule_.pop_back();
+    }
+    ready_ = !loadedModule_.empty();
+}
+
+NullSink::~NullSink() {
+    if (!loadedModule_.empty()) {
+        run("pactl unload-module " + loadedModule_ + " 2>/dev/null");
+    }
+}
+
+NullSinkRecording::NullSinkRecording(std::string path) : path_(std::move(path)) {
+    // An idle null sink has rendered up to two seconds ahead, and holds every new
+    // stream back until that has passed. A silent stream asking for a low latency
+    // brings it down; recording starts once it has.
+    silence_ = spawn({"pacat", "--playback", "-d", "nullsink", "--latency-msec=10", "/dev/zero"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (sinkLatencyMicroseconds() > 50000 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    recorder_ =
+        spawn({"parec", "-d", "nullsink.monitor", "--latency-msec=10", "--file-format=wav", path_});
+}
+
+NullSinkRecording::~NullSinkRecording() {
+    stop();
+}
+
+void NullSinkRecording::stop() {
+    if (recorder_ > 0) {
+        kill(recorder_, SIGINT);
+        waitpid(recorder_, nullptr, 0);
+        recorder_ = -1;
+    }
+    if (silence_ > 0) {
+        kill(silence_, SIGTERM);
+        waitpid(silence_, nullptr, 0);
+        silence_ = -1;
+    }
+}
+
+} // namespace quillbay::test

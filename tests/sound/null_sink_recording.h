@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// Recording what the PulseAudio null sink `nullsink` plays, from its monitor.
+namespace quillbay::test {
+
+bool pulseServerReachable();
+
+// Makes sure the sink exists, loading it when the running server lacks it; the
+// destructor unloads what it loaded.
+class NullSink {
+  public:
+    NullSink();
+    ~NullSink();
+    NullSink(const NullSink&) = delete;
+    NullSink& operator=(const NullSink&) = delete;
+    bool ready() const { return ready_; }
+
+  private:
+    bool ready_ = false;
+    std::string loadedModule_;
+};
+
+// parec on the sink's monitor, with a silent stream beside it so that the
+// recording keeps real time even while nothing else plays.
+class NullSinkRecording {
+  public:
+    explicit NullSinkRecording(std::string path);
+    ~NullSinkRecording();
+    NullSinkRecording(const NullSinkRecording&) = delete;
+    NullSinkRecording& operator=(const NullSinkRecording&) = delete;
+
+    bool started() const { return recorder_ > 0 && silence_ > 0; }
+    // Ends the recording (parec writes its file on SIGINT) and the silent stream.
+    void stop();
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    pid_t recorder_ = -1;
+    pid_t silence_ = -1;
+};
+
+} // namespace quillbay::test

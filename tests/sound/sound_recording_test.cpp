@@ -1,0 +1,199 @@
+// Real playback through PulseAudio's null sink, recorded from its monitor: sounds
+// are heard whole, and restarted sounds are heard in pieces as long as the gaps
+// between the starts.
+#include "null_sink_recording.h"
+#include "sdl_sound_player.h"
+#include "wav_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <thread>
+
+namespace quillbay {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class NullSinkPlayback : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test::pulseServerReachable()) {
+            const char* ci = std::getenv("CI");
+            if (ci != nullptr && std::string(ci) == "true") {
+                FAIL() << "no PulseAudio server reachable (pactl info failed)";
+            }
+            GTEST_SKIP() << "no PulseAudio server reachable (pactl info failed); "
+                            "run the tests through scripts/with-test-session.sh";
+        }
+        sink_ = std::make_unique<test::NullSink>();
+        ASSERT_TRUE(sink_->ready()) << "no null sink `nullsink`, and loading one failed";
+        setenv("PULSE_SINK", "nullsink", 1); // the player's stream goes to the recorded sink
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("quillbay-sound-" + std::to_string(getpid()) + ".wav"))
+                    .string();
+    }
+
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    // Records while `play` runs, and 2.2 s after it: parec writes nothing sooner.
+    test::WavData record(const std::function<void()>& play) {
+        test::NullSinkRecording recording(path_);
+        EXPECT_TRUE(recording.started()) << "cannot start pacat and parec";
+        std::this_thread::sleep_for(500ms);
+        play();
+        std::this_thread::sleep_for(2200ms);
+        recording.stop();
+        std::ifstream file(path_, std::ios::binary);
+        std::stringstream image;
+        image << file.rdbuf();
+        auto wav = test::parseWav(image.str());
+        EXPECT_TRUE(wav.has_value()) << "no recording in " << path_;
+        return wav.value_or(test::WavData{});
+    }
+
+    std::unique_ptr<test::NullSink> sink_;
+    std::string path_;
+};
+
+// The loudest level of each millisecond.
+std::vector<double> envelope(const test::WavData& wav) {
+    const auto window = static_cast<std::size_t>(wav.rate / 1000);
+    std::vector<double> levels;
+    for (std::size_t start = 0; window > 0 && start + window <= wav.frames(); start += window) {
+        double level = 0;
+        for (std::size_t f = start; f < start + window; ++f) {
+            for (int c = 0; c < wav.channels; ++c) {
+                level = std::max(level, std::abs(wav.sample(f, c)));
+            }
+        }
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+struct Burst {
+    double start; // seconds
+    double length;
+};
+
+// Stretches above `threshold`, joined across gaps shorter than `bridge` ms.
+std::vector<Burst> bursts(const std::vector<double>& levels, double threshold, int bridge) {
+    std::vector<Burst> found;
+    int begin = -1;
+    int last = -1;
+    for (int ms = 0; ms < static_cast<int>(levels.size()); ++ms) {
+        if (levels[static_cast<std::size_t>(ms)] < threshold) {
+            continue;
+        }
+        if (begin >= 0 && ms - last > bridge) {
+            found.push_back({begin / 1000.0, (last + 1 - begin) / 1000.0});
+            begin = -1;
+        }
+        if (begin < 0) {
+            begin = ms;
+        }
+        last = ms;
+    }
+    if (begin >= 0) {
+        found.push_back({begin / 1000.0, (last + 1 - begin) / 1000.0});
+    }
+    return found;
+}
+
+struct ToneFormat {
+    int channels;
+    int rate;
+    int bits;
+};
+constexpr ToneFormat toneFormats[] = {{2, 22050, 16}, {1, 8287, 8}, {1, 11000, 8}, {1, 22255, 8}};
+constexpr double toneSeconds = 0.5;
+
+// Half a second of 440 Hz, faded in and out over 3 ms.
+QByteArray tone(const ToneFormat& format) {
+    const auto frames = static_cast<std::size_t>(toneSeconds * format.rate);
+    const double fade = 0.003 * format.rate;
+    const std::string image =
+        test::makeWav(format.channels, format.rate, format.bits, frames, [&](std::size_t f, int) {
+            const double t = static_cast<double>(f);
+            const double edge = std::min({1.0, t / fade, (static_cast<double>(frames) - t) / fade});
+            return 0.5 * edge * std::sin(2 * 3.14159265358979 * 440 * t / format.rate);
+        });
+    return QByteArray(image.data(), static_cast<qsizetype>(image.size()));
+}
+
+TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
+    SdlSoundPlayer player([](int number) {
+        return number >= 0 && number < 4 ? tone(toneFormats[number]) : QByteArray();
+    });
+    ASSERT_TRUE(player.hasDevice());
+    const test::WavData recorded = record([&] {
+        for (int number = 0; number < 4; ++number) {
+            player.play(number);
+            std::this_thread::sleep_for(1100ms); // the tone and a gap of silence
+        }
+    });
+
+    const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
+    ASSERT_EQ(heard.size(), 4u);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE("tone " + std::to_string(i));
+        EXPECT_NEAR(heard[i].length, toneSeconds, 0.02);
+    }
+}
+
+// The card reveal: sound 101 started 25 times, 75 ms apart, then stopped at once.
+TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesAndTheStopEndsThem) {
+    SdlSoundPlayer player;
+    ASSERT_TRUE(player.hasDevice());
+    const test::WavData recorded = record([&] {
+        const auto first = Clock::now();
+        for (int cell = 0; cell < 25; ++cell) {
+            std::this_thread::sleep_until(first + cell * 75ms);
+            player.play(101);
+        }
+        player.stop();
+    });
+    const std::vector<double> levels = envelope(recorded);
+
+    // Anything at all, the soft tail included: the pieces run from the first start
+    // to the stop, 24 × 75 ms, and nothing of the last start rings on.
+    const std::vector<Burst> sound = bursts(levels, 0.001, 200);
+    ASSERT_EQ(sound.size(), 1u);
+    EXPECT_NEAR(sound[0].length, 1.8, 0.08);
+
+    // Each start is heard as a tick of its own.
+    std::vector<double> onsets;
+    bool quiet = true;
+    for (std::size_t ms = 0; ms < levels.size(); ++ms) {
+        if (quiet && levels[ms] > 0.3) {
+            onsets.push_back(static_cast<double>(ms));
+            quiet = false;
+        } else if (levels[ms] < 0.1) {
+            quiet = true;
+        }
+    }
+    ASSERT_GE(onsets.size(), 24u);
+    ASSERT_LE(onsets.size(), 25u);
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < onsets.size(); ++i) {
+        gaps.push_back(onsets[i] - onsets[i - 1]);
+    }
+    const double mean =
+        std::accumulate(gaps.begin(), gaps.end(), 0.0) / static_cast<double>(gaps.size());
+    EXPECT_NEAR(mean, 75, 5);
+    for (double gap : gaps) {
+        EXPECT_NEAR(gap, 75, 20); // one device period either way
+    }
+}
+
+} // namespace
+} // namespace quillbay
