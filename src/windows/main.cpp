@@ -61,6 +61,13 @@ int main(int argc, char* argv[]) {
                 showMainWindow().setSplash(splash);
             }
         });
+        // Closed by the window manager before the game was shown: nothing is left
+        // on screen, so the program ends.
+        QObject::connect(splash, &QObject::destroyed, [&] {
+            if (!mainWindow) {
+                QCoreApplication::quit();
+            }
+        });
         splash->show();
     }
 
