@@ -1,75 +1,16 @@
 #pragma once
 
 #include "board.h"
+#include "core_fakes.h"
 #include "line_table.h"
-#include "standard_random.h"
 #include "virtual_clock.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace quillbay::testing {
-
-// Hands out the values a test scripts, then falls back to a seeded generator.
-class ScriptedRandom final : public RandomSource {
-  public:
-    double uniform() override {
-        if (values.empty()) {
-            return fallback.uniform();
-        }
-        const double value = values.front();
-        values.pop_front();
-        return value;
-    }
-    void reseed() override { ++reseeds; }
-
-    void script(std::initializer_list<double> list) { values.insert(values.end(), list); }
-    void script(double value) { values.push_back(value); }
-
-    std::deque<double> values;
-    int reseeds = 0;
-    StandardRandom fallback{12345};
-};
-
-// A value u that makes floor(n * u) come out as k.
-inline constexpr double chance(int k, int n) { return (k + 0.5) / n; }
-
-class RecordingSound final : public SoundOutput {
-  public:
-    void play(int number) override { calls.push_back(number); }
-    void stop() override { calls.push_back(Stop); }
-    static constexpr int Stop = -1;
-    std::vector<int> calls;
-    int count(int number) const {
-        int n = 0;
-        for (int call : calls) {
-            n += call == number ? 1 : 0;
-        }
-        return n;
-    }
-};
-
-class FakeScoreFiles final : public ScoreFiles {
-  public:
-    void ensureFiles() override { ++ensured; }
-    std::string readBestScore() override { return bestScore; }
-    std::int32_t readTenthScore() override { return tenthScore; }
-    int ensured = 0;
-    std::string bestScore = "0";
-    std::int32_t tenthScore = 0;
-};
-
-class RecordingWindows final : public WindowRequests {
-  public:
-    void openHighScoresForEntry() override { ++highScoreEntries; }
-    void endProgram() override { ++programEnds; }
-    int highScoreEntries = 0;
-    int programEnds = 0;
-};
 
 // The board on a virtual clock, with fakes all round.
 class BoardTest : public ::testing::Test {
@@ -77,7 +18,7 @@ class BoardTest : public ::testing::Test {
     ScriptedRandom random;
     RecordingSound sound;
     FakeScoreFiles files;
-    RecordingWindows windows;
+    RecordingRequests windows;
     Board board{random, sound, files, windows};
     VirtualClock clock{board};
     GameState& s = board.state();
@@ -145,7 +86,6 @@ class BoardTest : public ::testing::Test {
         }
         return pictures;
     }
-
 };
 
 inline constexpr int Skull = 100, Free = 200, Money = 300, WildBlue = 400, WildWhite = 500;

@@ -126,7 +126,7 @@ TEST(CardDeal, ManyDealsKeepTheInvariantsAndAreUniform) {
     StandardRandom random(2026);
     RecordingSound sound;
     FakeScoreFiles files;
-    RecordingWindows windows;
+    RecordingRequests windows;
     Board board(random, sound, files, windows);
     VirtualClock clock(board);
     board.load();

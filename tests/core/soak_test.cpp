@@ -74,7 +74,7 @@ TEST(Soak, ThousandsOfGamesWithImpatientClicksKeepTheInvariants) {
     StandardRandom random(4242);
     RecordingSound sound;
     FakeScoreFiles files;
-    RecordingWindows windows;
+    RecordingRequests windows;
     Board board(random, sound, files, windows);
     VirtualClock clock(board);
     AutoPlayer player(board, clock, 4242, /*randomClicks=*/true);
@@ -96,7 +96,7 @@ TEST(Soak, TheSameSeedPlaysTheSameGames) {
         StandardRandom random(seed);
         RecordingSound sound;
         FakeScoreFiles files;
-        RecordingWindows windows;
+        RecordingRequests windows;
         Board board(random, sound, files, windows);
         VirtualClock clock(board);
         AutoPlayer player(board, clock, seed);

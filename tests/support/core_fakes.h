@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ports.h"
+#include "standard_random.h"
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace quillbay::testing {
+
+// A value u that makes floor(n * u) come out as k.
+inline constexpr double chance(int k, int n) {
+    return (k + 0.5) / n;
+}
+
+// Hands out the values a test scripts. What comes after them depends on the
+// test: a seeded generator's values, for core scenarios that run on past their
+// script; or always 0.0, a ball at the bottom of its column's range and no
+// symbol, for window tests that want nothing to happen by chance.
+class ScriptedRandom final : public RandomSource {
+  public:
+    enum class AfterScript { SeededGenerator, Zero };
+
+    explicit ScriptedRandom(AfterScript afterScript = AfterScript::SeededGenerator)
+        : afterScript_(afterScript) {}
+
+    double uniform() override {
+        if (values.empty()) {
+            return afterScript_ == AfterScript::Zero ? 0.0 : fallback_.uniform();
+        }
+        const double value = values.front();
+        values.pop_front();
+        return value;
+    }
+    void reseed() override { ++reseeds; }
+
+    void script(std::initializer_list<double> list) { values.insert(values.end(), list); }
+    void script(double value) { values.push_back(value); }
+
+    // The card whose column c holds 15 (c - 1) + 1 to 15 (c - 1) + 5, top to bottom.
+    void scriptPlainCard() {
+        for (int c = 1; c <= 5; ++c) {
+            for (int r = 1; r <= 5; ++r) {
+                values.push_back(chance(r - 1, 15));
+            }
+        }
+    }
+    // A draw of five balls, no symbol: row r of the plain card in every column.
+    void scriptRowDraw(int r) {
+        for (int c = 1; c <= 5; ++c) {
+            values.push_back(chance(r - 1, 15)); // the ball
+            values.push_back(chance(0, 50));     // the symbol roll: none
+        }
+    }
+
+    std::deque<double> values;
+    int reseeds = 0;
+
+  private:
+    AfterScript afterScript_;
+    StandardRandom fallback_{12345};
+};
+
+class RecordingSound final : public SoundOutput {
+  public:
+    void play(int number) override { calls.push_back(number); }
+    void stop() override { calls.push_back(Stop); }
+    static constexpr int Stop = -1;
+    std::vector<int> calls;
+    int count(int number) const {
+        int n = 0;
+        for (int call : calls) {
+            n += call == number ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+class FakeScoreFiles final : public ScoreFiles {
+  public:
+    void ensureFiles() override { ++ensured; }
+    std::string readBestScore() override { return bestScore; }
+    std::int32_t readTenthScore() override { return tenthScore; }
+    int ensured = 0;
+    std::string bestScore = "0";
+    std::int32_t tenthScore = 0;
+};
+
+class RecordingRequests final : public WindowRequests {
+  public:
+    void openHighScoresForEntry() override { ++highScoreEntries; }
+    void endProgram() override { ++programEnds; }
+    int highScoreEntries = 0;
+    int programEnds = 0;
+};
+
+} // namespace quillbay::testing
