@@ -20,10 +20,8 @@ void Timers::disable(TimerId id) { timers_[index(id)].enabled = false; }
 
 void Timers::setInterval(TimerId id, int milliseconds) {
     Timer& timer = timers_[index(id)];
-    if (timer.interval == milliseconds) {
-        return;
-    }
     timer.interval = milliseconds;
+    // A running timer restarts its countdown, also when the interval is the same.
     if (timer.enabled) {
         ++timer.starts;
     }

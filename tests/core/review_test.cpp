@@ -1,0 +1,191 @@
+#include "fakes.h"
+
+namespace quillbay::testing {
+namespace {
+
+using ReviewTest = BoardTest;
+
+// How a timer's countdown reacts to what one event does to it. Timer5 (50 ms,
+// one harmless tick) is switched on at 0; at 30 ms one event touches it.
+struct RestartCase {
+    const char* name;
+    void (*event)(Timers&);
+    std::int64_t firstTick;
+};
+
+class TimerRestartTest : public BoardTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(TimerRestartTest, OneEventRestartsTheCountdownOrLeavesIt) {
+    board.load();
+    board.timers().enable(TimerId::Timer5);
+    clock.advance(30);
+    GetParam().event(board.timers());
+    EXPECT_EQ(clock.nextDue(), GetParam().firstTick);
+    EXPECT_EQ(clock.step(), TimerId::Timer5);
+    EXPECT_EQ(clock.now(), GetParam().firstTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, TimerRestartTest,
+    ::testing::Values(
+        RestartCase{"Untouched", [](Timers&) {}, 50},
+        RestartCase{"EnabledAgain", [](Timers& timers) { timers.enable(TimerId::Timer5); }, 50},
+        RestartCase{"OffAndOnAgain",
+                    [](Timers& timers) {
+                        timers.disable(TimerId::Timer5);
+                        timers.enable(TimerId::Timer5);
+                    },
+                    80},
+        RestartCase{"RetimedLonger",
+                    [](Timers& timers) { timers.setInterval(TimerId::Timer5, 60); }, 90},
+        RestartCase{"RetimedToItsOwnInterval",
+                    [](Timers& timers) { timers.setInterval(TimerId::Timer5, 50); }, 80}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The cells are enabled from the deal on, while the reveal still replaces their
+// pictures: a click daubs by the previous spin's results, and the daub stays.
+TEST_F(ReviewTest, ACellClickedDuringTheCardRevealDaubsByThePreviousDrawAndKeepsItsChest) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    const std::vector<std::string> reels = reelPictures();
+    scriptCard();
+    scriptDraw({3, 18, 33, 48, 63}, SpinsAtNewGame);
+    board.startNewGame();
+    clock.advance(1); // dealt; no cell revealed yet
+
+    click(2, 2); // 17, the previous spin's ball of column 2
+    EXPECT_EQ(s.Card(2, 2), 0);
+    EXPECT_EQ(s.stotal, 200);
+    EXPECT_EQ(s.DaubCount, 1);
+    EXPECT_EQ(reelPictures(), reels);
+
+    clock.advance(25 * 75);
+    EXPECT_EQ(s.Picture(cellBox(2, 2)).picture, "CHEST");
+    EXPECT_EQ(s.Picture(cellBox(2, 3)).picture, "18");
+    EXPECT_EQ(s.spin, 19);
+    revealAll();
+    spin({4, 19, 34, 49, 64});
+    EXPECT_EQ(s.spin, 18); // the daub counts for the first draw, which is charged again
+}
+
+// A white wild placed while a line flashes: the check it starts takes the line
+// anew. A new line flashes from its first frame with its own award; no line
+// leaves the rest of the flash drawing nothing.
+struct FlashCase {
+    const char* name;
+    int wildCell; // the cell of row 2 or 4 in column 5 that the wild daubs
+    int winLineAfterCheck;
+    int finalSheetTotal;
+    const char* wildCellPicture; // at the end
+};
+
+class FlashInterruptTest : public BoardTest, public ::testing::WithParamInterface<FlashCase> {};
+
+TEST_P(FlashInterruptTest, AWhiteWildDaubDuringALineFlashTakesTheLineAnew) {
+    startGame({1, 17, WildWhite, 47, 62});
+    revealAll();
+    for (int c = 1; c <= 5; ++c) {
+        if (c > 1) {
+            s.Card(c, 1) = 0; // row 1 waits for (1, 1)
+        }
+        if (c < 5) {
+            s.Card(c, 2) = 0; // row 2 waits for (5, 2)
+        }
+    }
+    sound.calls.clear();
+    click(1, 1);
+    clock.advance(50 + 3 * 75); // row 1 has shown three frames
+    ASSERT_EQ(s.WinLine, 1);
+    ASSERT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTC");
+
+    board.clickPicture(reelBox(3));
+    click(5, GetParam().wildCell);
+    ASSERT_EQ(s.Card(5, GetParam().wildCell), 0);
+    clock.advance(50);
+    EXPECT_EQ(s.WinLine, GetParam().winLineAfterCheck);
+    EXPECT_TRUE(board.timers().enabled(TimerId::Timer6));
+
+    clock.advance(2000);
+    EXPECT_FALSE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_EQ(s.stotal, GetParam().finalSheetTotal);
+    EXPECT_EQ(sound.count(107), GetParam().winLineAfterCheck > 0 ? 2 : 1);
+    EXPECT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTC"); // row 1's flash never finished
+    EXPECT_EQ(s.Picture(cellBox(5, GetParam().wildCell)).picture, GetParam().wildCellPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlashInterruptTest,
+    ::testing::Values(FlashCase{"CompletesRowTwo", 2, 2, 200 + 1000 + 200 + 1000, "CHESTD"},
+                      FlashCase{"CompletesNothing", 4, 0, 200 + 1000 + 200, "CHEST"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The reel boxes keep what was drawn, whatever becomes of the result.
+TEST_F(ReviewTest, ReelKeepsTheDrawnValueAfterDrawIsSpentOrTurned) {
+    startGame({2, 17, 32, 47, Skull});
+    s.BonusSheet = 1;
+    clock.advance(4000);
+    random.script(chance(0, 10)); // the skull turns
+    clock.advance(1000 + 1000);
+    ASSERT_EQ(s.Draw(5), WildBlue);
+    EXPECT_EQ(s.Reel(5), ReelValue{std::string("SKULL")});
+    click(2, 2);
+    ASSERT_EQ(s.Draw(2), 0);
+    EXPECT_EQ(s.Reel(2), ReelValue{std::int16_t{117}});
+}
+
+// After a game has ended, a new game accepts spins again, from its first draw on.
+TEST_F(ReviewTest, ANewGameAfterAnEndedGameTakesSpinsOnceItsFirstDrawIsMade) {
+    startGame({2, 17, 32, 47, 62});
+    for (int ended : {2, 3, 4}) {
+        s.Ship = static_cast<std::int16_t>(ended);
+        scriptCard();
+        scriptDraw({2, 17, 32, 47, 62}, SpinsAtNewGame);
+        board.startNewGame();
+        clock.advance(1 + 24 * 75);
+        EXPECT_EQ(s.Ship, 0) << ended;
+        board.clickLabelspin();
+        EXPECT_FALSE(board.timers().enabled(TimerId::Timer9)) << ended; // not yet enabled
+        clock.advance(75);
+        board.clickLabelspin();
+        EXPECT_TRUE(board.timers().enabled(TimerId::Timer9)) << ended;
+        clock.advance(6);
+        scriptDraw({2, 17, 32, 47, 62}, s.spin);
+        clock.advance(1);
+    }
+}
+
+// The pending end started by a click on the centre cell itself: that click ends
+// nothing, since Ship is still 0; the event follows, and the next click ends it.
+TEST_F(ReviewTest, APendingEndStartedFromTheCentreCellEndsAtTheNextCentreClick) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    s.stotal = 12500;
+    s.ShipPending = 1;
+    files.tenthScore = 0;
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(windows.highScoreEntries, 0);
+    clock.advance(1);
+    EXPECT_EQ(s.Ship, 1);
+    EXPECT_EQ(board.caption(Label::ptotal), "12500");
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(s.Ship, 3);
+    EXPECT_EQ(windows.highScoreEntries, 1);
+}
+
+// The generator is re-seeded before each column of a draw and again before each
+// symbol pick; the skull roll of a bonus sheet draws without one.
+TEST_F(ReviewTest, ADrawReseedsPerColumnAndPerSymbolPick) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    random.reseeds = 0;
+    spin({3, Free, 33, WildBlue, Skull});
+    EXPECT_EQ(random.reseeds, 5 + 3);
+    s.BonusSheet = 1;
+    random.script(chance(9, 10));
+    revealAll();
+    EXPECT_EQ(random.reseeds, 5 + 3);
+}
+
+} // namespace
+} // namespace quillbay::testing
