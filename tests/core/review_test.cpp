@@ -1,5 +1,7 @@
 #include "fakes.h"
 
+#include <algorithm>
+
 namespace quillbay::testing {
 namespace {
 
@@ -185,6 +187,73 @@ TEST_F(ReviewTest, ADrawReseedsPerColumnAndPerSymbolPick) {
     random.script(chance(9, 10));
     revealAll();
     EXPECT_EQ(random.reseeds, 5 + 3);
+}
+
+// The load, the new game, the next-sheet deal and the normal draw stop Timer0 to
+// Timer8 together and leave Timer9, Timer10, timer11 and timer00 alone; each then
+// starts its own next phase, and a one-tick handler stops itself.
+struct GroupCase {
+    const char* name;
+    void (*event)(Board&);
+    std::vector<TimerId> onAfter; // of Timer0 to Timer8
+    std::vector<TimerId> selfOff; // of the others
+};
+
+class TimerGroupTest : public BoardTest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(TimerGroupTest, AResetStopsTimerZeroToEightAndNoOther) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    s.OpenLines = 0; // a finished card, so that the ship deals
+    for (const TimerSpec& spec : TimerTable) {
+        board.timers().enable(spec.id);
+    }
+    GetParam().event(board);
+    for (const TimerSpec& spec : TimerTable) {
+        const bool inGroup = index(spec.id) <= index(TimerId::Timer8);
+        const auto& list = inGroup ? GetParam().onAfter : GetParam().selfOff;
+        const bool listed = std::find(list.begin(), list.end(), spec.id) != list.end();
+        EXPECT_EQ(board.timers().enabled(spec.id), inGroup == listed) << spec.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, TimerGroupTest,
+    ::testing::Values(
+        GroupCase{"Load", [](Board& b) { b.load(); }, {}, {}},
+        GroupCase{"NewGame", [](Board& b) { b.tick(TimerId::Timer0); }, {TimerId::Timer1}, {}},
+        GroupCase{"NormalDraw",
+                  [](Board& b) { b.tick(TimerId::Timer10); },
+                  {TimerId::Timer2},
+                  {TimerId::Timer10}},
+        GroupCase{"NextSheet", [](Board& b) { b.clickPicture(ShipCell); }, {}, {}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Exit during a line flash: every timer stops at once, the closing sound comes
+// after a tick, and the program ends four seconds later.
+TEST_F(ReviewTest, ExitDuringALineFlashStopsItAndEndsTheProgramFourSecondsLater) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    for (int c = 2; c <= 5; ++c) {
+        s.Card(c, 1) = 0;
+    }
+    s.Draw(1) = 1;
+    click(1, 1);
+    clock.advance(50 + 75);
+    ASSERT_TRUE(board.timers().enabled(TimerId::Timer6));
+    sound.calls.clear();
+    board.startExitSequence();
+    for (const TimerSpec& spec : TimerTable) {
+        EXPECT_EQ(board.timers().enabled(spec.id), spec.id == TimerId::timer00) << spec.name;
+    }
+    clock.advance(1);
+    EXPECT_EQ(sound.calls, std::vector<int>{105});
+    clock.advance(3999);
+    EXPECT_EQ(windows.programEnds, 0);
+    clock.advance(1);
+    EXPECT_EQ(windows.programEnds, 1);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+    EXPECT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTA"); // the flash stopped where it was
 }
 
 } // namespace
