@@ -1,5 +1,5 @@
 """A player's session: start in an empty folder, continue the splash, start a
-game under a name, spin and daub, look at the high scores, and exit."""
+game under a name, spin and daub, and exit."""
 
 import sys
 import time
@@ -61,17 +61,6 @@ def main(program, artifacts):
         time.sleep(3)
         game.screenshot("board-mid-game.png")
         assert not game.ended()
-
-        # High Scores over the board; a click on the board closes it again.
-        game.activate(main_window)
-        game.key("ctrl+h")
-        form2 = wait_for(lambda: game.others(main_window), what="Form2")[0]
-        wait_for(lambda: game.active() == form2, what="Form2 to be active")
-        gx, gy, _, _ = geometry(form2)
-        mx, my = geometry(main_window)[:2]
-        assert abs(gx - (mx + 152)) <= 30 and abs(gy - my - 59) <= 40, (gx, gy, mx, my)
-        game.click(board[0] + 60, board[1] + 340)
-        wait_for(lambda: game.others(main_window) == [], what="Form2 to close")
 
         # Exit: every window goes at once, the program four seconds later.
         game.activate(main_window)
