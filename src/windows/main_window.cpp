@@ -22,21 +22,32 @@ MainWindow::MainWindow(Ports ports)
                   // A fixed single border with a title, and no control box: no
                   // close, minimise or maximise button and no system menu.
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ports_(std::move(ports)), board_(ports_.random, ports_.sound, ports_.files, *this),
-      driver_(new QtTimerDriver(board_, this)) {
+      ports_(std::move(ports)), board_(ports_.random, ports_.sound, ports_.files, *this) {
     setObjectName(QStringLiteral("Form1"));
+    auto refreshBoard = [this] {
+        if (boardWidget_ != nullptr) {
+            boardWidget_->refresh();
+        }
+    };
+    if (ports_.timerDriver) {
+        events_ = ports_.timerDriver(board_, refreshBoard);
+    } else {
+        auto driver = std::make_unique<QtTimerDriver>(board_);
+        driver_ = driver.get();
+        connect(driver_, &QtTimerDriver::eventHandled, this, refreshBoard);
+        events_ = std::move(driver);
+    }
 
     // Initialize.
-    driver_->deliver([](Board& b) { b.initialize(); });
+    events_->deliver([](Board& b) { b.initialize(); });
 
     // Load: the core makes sure of the files, reads the best score and lays out
     // the empty board; the window takes its icon.
     setWindowIcon(bingoIcon());
-    driver_->deliver([](Board& b) { b.load(); });
+    events_->deliver([](Board& b) { b.load(); });
 
-    boardWidget_ = new BoardWidget(board_, *driver_, this);
+    boardWidget_ = new BoardWidget(board_, *events_, this);
     setCentralWidget(boardWidget_);
-    connect(driver_, &QtTimerDriver::eventHandled, boardWidget_, &BoardWidget::refresh);
     boardWidget_->refresh();
 
     menu_ = buildMainMenu(menuBar());
@@ -169,7 +180,7 @@ void MainWindow::exitGame() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     closeOpenWindows();
     hide();
-    driver_->deliver([](Board& b) { b.startExitSequence(); });
+    events_->deliver([](Board& b) { b.startExitSequence(); });
 }
 
 QPoint MainWindow::position() const {
@@ -181,7 +192,7 @@ int MainWindow::ship() const {
 }
 
 void MainWindow::setShip(int Ship) {
-    driver_->deliver([Ship](Board& b) { b.state().Ship = static_cast<std::int16_t>(Ship); });
+    events_->deliver([Ship](Board& b) { b.state().Ship = static_cast<std::int16_t>(Ship); });
 }
 
 QString MainWindow::ptotalCaption() const {
@@ -193,7 +204,7 @@ void MainWindow::setCaption(const QString& caption) {
 }
 
 void MainWindow::startTimer0() {
-    driver_->deliver([](Board& b) { b.startNewGame(); });
+    events_->deliver([](Board& b) { b.startNewGame(); });
 }
 
 void MainWindow::openHighScoresForEntry() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "board_events.h"
 #include "main_menu.h"
 #include "main_window_link.h"
 #include "ports.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace quillbay {
 
@@ -31,6 +33,12 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
         WebBrowser& browser;
         // Ends the program; the event loop's quit unless a test wants to know.
         std::function<void()> quit;
+        // Makes what delivers the board's events and timer ticks, calling
+        // `eventHandled` after each; Qt's timers when empty. A test brings a
+        // clock of its own.
+        std::function<std::unique_ptr<BoardEvents>(Board& board,
+                                                   std::function<void()> eventHandled)>
+            timerDriver = {};
     };
 
     // Creating the window is its Initialize and its Load.
@@ -40,7 +48,8 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
 
     Board& board() { return board_; }
     BoardWidget* boardWidget() const { return boardWidget_; }
-    QtTimerDriver& timerDriver() const { return *driver_; }
+    // Qt's timers, unless the ports brought another driver.
+    QtTimerDriver* timerDriver() const { return driver_; }
     const MainMenu& menu() const { return menu_; }
 
     // The splash that led here; the main window's activation closes it.
@@ -83,8 +92,9 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
 
     Ports ports_;
     Board board_;
-    QtTimerDriver* driver_;
-    BoardWidget* boardWidget_;
+    QtTimerDriver* driver_ = nullptr;
+    std::unique_ptr<BoardEvents> events_;
+    BoardWidget* boardWidget_ = nullptr;
     MainMenu menu_;
     std::array<QPointer<QWidget>, 5> open_;
     // A window opened from here that has not been active yet: the main window's

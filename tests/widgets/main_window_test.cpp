@@ -385,14 +385,14 @@ class MainWindowTest : public QObject {
         QVERIFY(about == nullptr || !about->isVisible());
         QVERIFY(!form1->isVisible());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-        QTimer* timer00 = form1->timerDriver().timer(TimerId::timer00);
+        QTimer* timer00 = form1->timerDriver()->timer(TimerId::timer00);
         QCOMPARE(timer00->objectName(), QStringLiteral("timer00"));
         QTRY_COMPARE(timer00->interval(), 4000);
         QVERIFY(timer00->isActive());
         QCOMPARE(sound_.calls.back(), 105);
         for (const TimerSpec& spec : TimerTable) {
             if (spec.id != TimerId::timer00) {
-                QVERIFY2(!form1->timerDriver().timer(spec.id)->isActive(), spec.name.data());
+                QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
             }
         }
         QCOMPARE(quits_, 0);
