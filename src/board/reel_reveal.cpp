@@ -62,6 +62,9 @@ void Board::revealStep() {
                 s_.BlueWildFrame = 1;
                 s_.BlueWildColumn = s_.RevealStep;
                 timers_.disable(TimerId::Timer2);
+                // The skull rests in view a second, also after an animation that a
+                // spin cut short at its quick interval.
+                timers_.setInterval(TimerId::Timer7, 1000);
                 timers_.enable(TimerId::Timer7);
             } else {
                 skullPenalty();

@@ -137,6 +137,22 @@ TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrame
     EXPECT_EQ(s.Picture(reelBox(3)).picture, "132"); // one second after the last frame
 }
 
+TEST_F(RevealTest, AfterAnAnimationCutShortTheNextSkullStillRestsASecond) {
+    startGame({Skull, 17, 32, 47, 62});
+    s.BonusSheet = 1;
+    random.script(chance(0, 10));
+    clock.advance(1000 + 1000 + 75); // the skull turns: two frames shown
+    ASSERT_EQ(board.timers().interval(TimerId::Timer7), 75);
+    spin({Skull, 18, 33, 48, 63}); // the normal draw stops the animation
+    random.script(chance(0, 10));
+    clock.advance(1000);
+    ASSERT_EQ(s.Picture(reelBox(1)).picture, "SKULL");
+    clock.advance(999);
+    EXPECT_EQ(s.Picture(reelBox(1)).picture, "SKULL");
+    clock.advance(1);
+    EXPECT_EQ(s.Picture(reelBox(1)).picture, "WILDBLUEA");
+}
+
 TEST_F(RevealTest, ABlueWildBornInColumnFiveEndsTheReveal) {
     startGame({2, 17, 32, 47, Skull});
     s.BonusSheet = 1;
