@@ -257,7 +257,17 @@ class WholeGameTest : public QObject {
     }
 
     // A window a failed test left open would outlive the main window it links to.
-    void cleanup() { qDeleteAll(QApplication::topLevelWidgets()); }
+    void cleanup() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->parentWidget() == nullptr) {
+                windows.append(window);
+            }
+        }
+        for (const QPointer<QWidget>& window : windows) {
+            delete window.data();
+        }
+    }
 
     void aTotalForTheTableIsEnteredSavedAndShownAsTheBestScore() {
         std::int32_t total = 0;
