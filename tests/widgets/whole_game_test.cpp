@@ -157,6 +157,14 @@ QString today() {
 
 } // namespace
 
+// A helper's failed check returns from the helper only.
+#define STOP_ON_FAILURE()                                                                          \
+    do {                                                                                           \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
 // Whole games through the real main window, player-selection and high-score
 // windows and a real score store, every click delivered to a widget.
 class WholeGameTest : public QObject {
@@ -274,8 +282,11 @@ class WholeGameTest : public QObject {
         {
             auto form1 = makeMainWindow();
             startGame(*form1, QStringLiteral("Anna"));
+            STOP_ON_FAILURE();
             playUntilTheGameOverShip(*form1);
+            STOP_ON_FAILURE();
             clickTheShip(*form1);
+            STOP_ON_FAILURE();
             // The ship's own daub, if any, counts too.
             total = form1->board().state().PlayerTotal;
             QCOMPARE(form1->ship(), 3);
@@ -317,6 +328,7 @@ class WholeGameTest : public QObject {
         // and the name in List as the current player and in slot 1.
         auto form1 = makeMainWindow();
         startGame(*form1, QStringLiteral("Anna"));
+        STOP_ON_FAILURE();
         QCOMPARE(form1->boardWidget()->label(Label::hscore)->text(), QString::number(total));
         QCOMPARE(readFile(store_->listPath()),
                  lines({QStringLiteral("Anna"), QStringLiteral("Anna")}) +
@@ -330,12 +342,16 @@ class WholeGameTest : public QObject {
                            QString::number(100'000'000 - k)});
         }
         writeData(data);
+        STOP_ON_FAILURE();
 
         auto form1 = makeMainWindow();
         startGame(*form1, QStringLiteral("Cleo"));
+        STOP_ON_FAILURE();
         QCOMPARE(form1->boardWidget()->label(Label::hscore)->text(), QStringLiteral("99999999"));
         playUntilTheGameOverShip(*form1);
+        STOP_ON_FAILURE();
         clickTheShip(*form1);
+        STOP_ON_FAILURE();
         QCOMPARE(form1->ship(), 2);
         QCOMPARE(sound_.count(115), 0);
         QVERIFY(form1->openWindow(SecondaryWindow::HighScores) == nullptr);
