@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace quillbay {
 
@@ -13,16 +16,35 @@ namespace quillbay {
 // first load. An unknown name gives a null pixmap.
 QPixmap loadBitmap(const QString& name, qreal devicePixelRatio = 0);
 
+// Decodes the bitmaps of these names, and the icon group "BINGO", on a thread
+// of its own while the start-up goes on; loadBitmap and bingoIcon then take
+// them from it instead of decoding them again. Create it once the application
+// exists (the screen decides between 1x and 2x); destroying it waits for the
+// thread.
+class BitmapPrefetch {
+  public:
+    explicit BitmapPrefetch(const QStringList& names);
+    ~BitmapPrefetch();
+    BitmapPrefetch(const BitmapPrefetch&) = delete;
+    BitmapPrefetch& operator=(const BitmapPrefetch&) = delete;
+
+  private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
+
 // The custom pointer "HAND", with its hot spot on the fingertip.
 QCursor handCursor();
 
 // The icon group "BINGO".
 QIcon bingoIcon();
 
-// Makes the bundled fonts known to Qt; call once after the application exists.
+// Makes the bundled label font known to Qt; call once after the application
+// exists.
 void registerBundledFonts();
 
-// The label font: Times New Roman metrics, from the bundled Liberation Serif.
+// The label font, always bold: Times New Roman metrics, from the bundled
+// Liberation Serif Bold.
 inline constexpr const char* SerifFamily = "Liberation Serif";
 
 } // namespace quillbay
