@@ -17,6 +17,12 @@ SdlSoundPlayer::SdlSoundPlayer(SoundSource source) : source_(std::move(source)) 
     // Otherwise SDL takes SIGINT and SIGTERM for itself and the game ignores them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillbay");
+    // SDL's probing of sound servers and cards takes tens of milliseconds: it
+    // runs beside the rest of the start-up, and the first call waits for it.
+    opening_ = std::thread([this] { open(); });
+}
+
+void SdlSoundPlayer::open() {
     quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
@@ -31,19 +37,27 @@ SdlSoundPlayer::SdlSoundPlayer(SoundSource source) : source_(std::move(source)) 
     wanted.callback = &SdlSoundPlayer::fillDevice;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    device_ =
+    const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) {
+    if (device == 0) {
         return; // no sound server or device: silence, not an error
     }
     // The device opens paused and calls back only once unpaused, by which time the
     // channel knows the format the device settled on.
     channel_ = std::make_unique<SoundChannel>(obtained);
+    device_ = device;
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlSoundPlayer::waitUntilOpen() const {
+    if (opening_.joinable()) {
+        opening_.join();
+    }
+}
+
 SdlSoundPlayer::~SdlSoundPlayer() {
+    waitUntilOpen();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_); // waits for the audio thread to finish
     }
@@ -54,6 +68,7 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 void SdlSoundPlayer::play(int number) {
+    waitUntilOpen();
     if (device_ == 0) {
         return;
     }
@@ -62,6 +77,7 @@ void SdlSoundPlayer::play(int number) {
 }
 
 void SdlSoundPlayer::stop() {
+    waitUntilOpen();
     if (device_ == 0) {
         return;
     }

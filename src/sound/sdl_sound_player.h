@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <thread>
 
 namespace quillbay {
 
@@ -25,11 +26,20 @@ class SdlSoundPlayer : public SoundOutput {
     // Returns once the device reads no more of the sound that was playing.
     void stop() override;
 
-    bool hasDevice() const { return device_ != 0; }
+    bool hasDevice() const {
+        waitUntilOpen();
+        return device_ != 0;
+    }
 
   private:
+    // On the opening thread: starts SDL's audio and opens the device.
+    void open();
+    void waitUntilOpen() const;
     static void SDLCALL fillDevice(void* player, Uint8* out, int length);
 
+    // Joined by the first call that needs the device; the opening thread alone
+    // writes the members below until then.
+    mutable std::thread opening_;
     SoundSource source_;
     bool audioStarted_ = false;
     SDL_AudioDeviceID device_ = 0;

@@ -24,14 +24,22 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
+    // First, so the sound device opens on its thread while Qt starts.
+    quillbay::SdlSoundPlayer sound;
+
     QApplication app(argc, argv);
+    // Decoded beside the start-up: the first window's pictures.
+    const quillbay::BitmapPrefetch pictures(
+        quillbay::benchFirstPaintRequested()
+            ? QStringList{QStringLiteral("MAP"), QStringLiteral("BLANKA"), QStringLiteral("BLANKB")}
+            : QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"), QStringLiteral("ICONS2"),
+                          QStringLiteral("MAP"), QStringLiteral("BLANKA"), QStringLiteral("BLANKB")});
     // Exit hides every window and ends the program four seconds later; the end
     // is the game's own business, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     quillbay::registerBundledFonts();
     quillbay::quitOnTerminationSignals();
 
-    quillbay::SdlSoundPlayer sound;
     auto random = quillbay::StandardRandom::fromEntropy();
     const quillbay::ScoreStore store(quillbay::ScoreStore::defaultFolder());
     quillbay::ScoreFilesAdapter files(store);
