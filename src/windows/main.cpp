@@ -24,10 +24,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
-    // First, so the sound device opens on its thread while Qt starts.
-    quillbay::SdlSoundPlayer sound;
-
     QApplication app(argc, argv);
+    // The sound device opens on its thread while the windows are made.
+    quillbay::SdlSoundPlayer sound;
     // Decoded beside the start-up: the first window's pictures.
     const quillbay::BitmapPrefetch pictures(
         quillbay::benchFirstPaintRequested()
