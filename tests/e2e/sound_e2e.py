@@ -96,12 +96,12 @@ def envelope(path):
             for i in range(0, len(samples) - window + 1, window)]
 
 
-def stretches(levels, first, last, bridge):
+def stretches(levels, first, last, bridge, threshold=HEARD):
     """The sounding stretches between two times, in seconds, as (start, end)
     pairs; silences shorter than `bridge` seconds do not split a stretch."""
     found = []
     for i in range(max(0, round(first / STEP)), min(len(levels), round(last / STEP))):
-        if levels[i] > HEARD:
+        if levels[i] > threshold:
             t = i * STEP
             if found and t - found[-1][1] <= bridge:
                 found[-1] = (found[-1][0], t + STEP)
@@ -128,6 +128,15 @@ def likeness(levels, start, sound, span, offset=0.0):
     var_a = sum((x - mean_a) ** 2 for x in a)
     var_b = sum((y - mean_b) ** 2 for y in b)
     return cov / (var_a * var_b) ** 0.5 if var_a > 0 and var_b > 0 else 0.0
+
+
+def difference(levels, start, sound, span):
+    """How far the recording's envelope from `start` is from a sound's own, window
+    by window, as a fraction of the sound's: small only for that sound at its
+    own loudness, even where it begins on the end of another."""
+    a = levels[round(start / STEP):round((start + span) / STEP)]
+    b = sound[:len(a)]
+    return sum(abs(x - y) for x, y in zip(a, b)) / max(sum(b[:len(a)]), 1e-9)
 
 
 def find(levels, sound, first, last, span):
@@ -247,12 +256,16 @@ def check_session(levels, sounds, marks):
     scores = [likeness(levels, i * STEP, tick, 0.07)
               for i in range(round(marks["start"] / STEP), round((marks["start"] + 4) / STEP))]
     pieces = [marks["start"] + i * STEP for i, score in enumerate(scores)
-              if score > 0.8 and score == max(scores[max(0, i - 6):i + 7])]
+              if score > 0.8 and score == max(scores[max(0, i - 6):i + 7]) and
+              difference(levels, marks["start"] + i * STEP, tick, 0.07) < 0.5]
     gaps = [b - a for a, b in zip(pieces, pieces[1:])]
-    assert len(pieces) in (24, 25) and all(0.05 <= g <= 0.1 for g in gaps), \
+    # The stop comes in the same tick as the 25th start, so 24 are heard.
+    assert len(pieces) == 24 and all(0.05 <= g <= 0.1 for g in gaps), \
         ("reveal pieces", [round(p, 3) for p in pieces])
-    revealed = pieces[-1] + 0.075 - pieces[0]
-    assert abs(revealed - 1.8) <= 0.15, ("reveal heard", revealed)
+    # Nothing rings on after the stop, not even 101's faint tail.
+    end = stretches(levels, pieces[0], pieces[-1] + 1.0, 0.05, 0.001)[0][1]
+    revealed = end - pieces[0]
+    assert abs(revealed - 1.8) <= 0.1, ("reveal heard", revealed)
     check_is(levels, sounds, opening, 103, pieces[0] - opening - 0.02)
     # The reel reveal opens its first box a second after the last cell.
     assert stretches(levels, pieces[-1] + 0.1, pieces[-1] + 0.85, 0) == [], "sound after reveal"
@@ -260,7 +273,7 @@ def check_session(levels, sounds, marks):
     # Exit: the farewell, heard until the program ends about 4 s later.
     farewell = onset(levels, marks["exit"] - 0.05, marks["exit"] + 1.0)
     assert 0 <= farewell - marks["exit"] <= 0.5, ("105 starts", farewell, marks)
-    check_is(levels, sounds, farewell, 105, 3.5)
+    check_is(levels, sounds, farewell, 105, 2.0)
     heard = stretches(levels, farewell, marks["end"] + 2.0, 0.05)
     assert len(heard) == 1, ("105 and after", heard)
     assert abs(heard[0][1] - heard[0][0] - 4.0) <= 0.2, ("105 heard", heard)
