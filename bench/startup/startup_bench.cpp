@@ -1,6 +1,15 @@
 // Starts the game and a bare Qt window in turn, each with the first-paint report
 // switched on, and prints the median time to first paint and memory then.
 // Usage: quillbay-bench-startup [runs]
+//
+// Medians of 15 on Xvfb with a null-sink sound server, yardstick with a menu bar:
+//   before: bare 52.6 ms / 29.6 MiB, game 90.4 ms / 40.8 MiB (1.72x, +11.3 MiB)
+//   after reading PNGs without plugin probing, decoding the first pictures and
+//   opening the sound device on threads, one font: game 80.1 ms / 41.5 MiB
+//   (1.52x, +11.9 MiB). Most of the rest: the window icon (~10 ms), the
+//   board's widgets and label font (~9 ms), registering the font (~11 ms,
+//   fontconfig's start, partly the yardstick's too) and the libraries it does
+//   not link (SDL2 with PulseAudio's, Qt Network: ~5 ms and ~4 MiB before main).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
