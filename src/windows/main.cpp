@@ -24,6 +24,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
+    // Names the per-user data folder that holds Data and List when the
+    // program's own folder is not writable.
+    QApplication::setApplicationName(QStringLiteral("Quillbay"));
     QApplication app(argc, argv);
     // The sound device opens on its thread while the windows are made.
     quillbay::SdlSoundPlayer sound;
