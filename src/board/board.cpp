@@ -31,6 +31,7 @@ void Board::tick(TimerId timer) {
     if (!timers_.enabled(timer)) {
         return;
     }
+    // clang-format off
     switch (timer) {
     case TimerId::Timer0: newGame(); break;
     case TimerId::Timer1: cardRevealAndFirstDraw(); break;
@@ -46,9 +47,11 @@ void Board::tick(TimerId timer) {
     case TimerId::timer11: gameOverEvent(); break;
     case TimerId::timer00: exitTick(); break;
     }
+    // clang-format on
 }
 
 std::string Board::caption(Label label) const {
+    // clang-format off
     switch (label) {
     case Label::sheet: return std::to_string(s_.sheet);
     case Label::stotal: return std::to_string(s_.stotal);
@@ -57,6 +60,7 @@ std::string Board::caption(Label label) const {
     case Label::free: return std::to_string(s_.free);
     case Label::spin: return std::to_string(s_.spin);
     }
+    // clang-format on
     return {};
 }
 
@@ -65,6 +69,8 @@ void Board::PlaySound(int number) {
     sound_.play(number);
 }
 
-void Board::StopSound() { sound_.stop(); }
+void Board::StopSound() {
+    sound_.stop();
+}
 
 } // namespace quillbay

@@ -98,8 +98,12 @@ class Board {
 
 // The cell of column c and row r is `Picture`((r - 1) * 5 + c); the reel box of
 // column c is `Picture`(25 + c).
-inline constexpr int cellBox(int c, int r) { return (r - 1) * 5 + c; }
-inline constexpr int reelBox(int c) { return 25 + c; }
+inline constexpr int cellBox(int c, int r) {
+    return (r - 1) * 5 + c;
+}
+inline constexpr int reelBox(int c) {
+    return 25 + c;
+}
 inline constexpr int ShipCell = 13;
 
 } // namespace quillbay

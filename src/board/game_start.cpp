@@ -3,7 +3,9 @@
 
 namespace quillbay {
 
-void Board::initialize() { PlaySound(103); }
+void Board::initialize() {
+    PlaySound(103);
+}
 
 void Board::load() {
     files_.ensureFiles();
@@ -68,7 +70,8 @@ void Board::dealCard() {
         while (repeated) {
             random_.reseed();
             for (int r = 1; r <= 5; ++r) {
-                s_.Card(c, r) = static_cast<std::int16_t>(b + static_cast<int>(15 * random_.uniform()));
+                s_.Card(c, r) =
+                    static_cast<std::int16_t>(b + static_cast<int>(15 * random_.uniform()));
             }
             repeated = false;
             for (int r1 = 1; r1 <= 5; ++r1) {

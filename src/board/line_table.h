@@ -29,7 +29,9 @@ inline constexpr std::array<Line, 12> LineTable{{
 }};
 
 // Line k of the rules, 1 to 12.
-inline constexpr const Line& line(int k) { return LineTable[static_cast<std::size_t>(k - 1)]; }
+inline constexpr const Line& line(int k) {
+    return LineTable[static_cast<std::size_t>(k - 1)];
+}
 
 // Awards.
 inline constexpr int DaubPoints = 200;

@@ -27,9 +27,9 @@ class SoundOutput {
 class ScoreFiles {
   public:
     virtual ~ScoreFiles() = default;
-    virtual void ensureFiles() = 0;             // create Data and List when missing
-    virtual std::string readBestScore() = 0;    // line 3 of Data, as text
-    virtual std::int32_t readTenthScore() = 0;  // line 30 of Data, as a number
+    virtual void ensureFiles() = 0;            // create Data and List when missing
+    virtual std::string readBestScore() = 0;   // line 3 of Data, as text
+    virtual std::int32_t readTenthScore() = 0; // line 30 of Data, as a number
 };
 
 // What the board asks of the window layer.

@@ -134,8 +134,10 @@ void Board::whiteWildFrame() {
     if (s_.WhiteWildColumn < 1 || s_.WhiteWildColumn > 5) {
         return;
     }
-    show(reelBox(s_.WhiteWildColumn), Frames[static_cast<std::size_t>((s_.WhiteWildFrame - 1) % 4)]);
-    s_.WhiteWildFrame = static_cast<std::int16_t>(s_.WhiteWildFrame == 4 ? 1 : s_.WhiteWildFrame + 1);
+    show(reelBox(s_.WhiteWildColumn),
+         Frames[static_cast<std::size_t>((s_.WhiteWildFrame - 1) % 4)]);
+    s_.WhiteWildFrame =
+        static_cast<std::int16_t>(s_.WhiteWildFrame == 4 ? 1 : s_.WhiteWildFrame + 1);
 }
 
 // Timer4: the spent white wild shows Used, and is no longer held.

@@ -22,6 +22,7 @@ std::int16_t symbolForPick(int pick) {
 }
 
 const char* symbolBitmap(std::int16_t code) {
+    // clang-format off
     switch (code) {
     case SymbolSkull: return "SKULL";
     case SymbolFree: return "FREE";
@@ -29,6 +30,7 @@ const char* symbolBitmap(std::int16_t code) {
     case SymbolWildBlue: return "WILDBLUE";
     default: return "WILDWHITE";
     }
+    // clang-format on
 }
 
 } // namespace

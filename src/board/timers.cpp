@@ -16,7 +16,9 @@ void Timers::enable(TimerId id) {
     }
 }
 
-void Timers::disable(TimerId id) { timers_[index(id)].enabled = false; }
+void Timers::disable(TimerId id) {
+    timers_[index(id)].enabled = false;
+}
 
 void Timers::setInterval(TimerId id, int milliseconds) {
     Timer& timer = timers_[index(id)];

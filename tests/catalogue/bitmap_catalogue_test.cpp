@@ -25,10 +25,11 @@ std::vector<Expected> expectedPictures() {
     const QSize cell(63, 55);
     add(QStringLiteral("MAP"), {640, 365});
     for (const char* name :
-         {"BLANKA", "BLANKB", "BLANK", "CHEST", "CHESTA", "CHESTB", "CHESTC", "CHESTD", "SHIP1",
-          "SHIP2", "SKULL", "FREE", "MONEY", "WILDBLUE", "WILDWHITE", "WILDBLUEA", "WILDBLUEB",
-          "WILDBLUEC", "WILDWHITEA", "WILDWHITEB", "WILDWHITEC", "WILDBLUEZ", "WILDWHITEZ",
-          "SPLAT1", "SPLAT2", "SPLAT3", "SPLAT4", "SPLAT5", "SPLAT6"}) {
+         {"BLANKA",     "BLANKB",     "BLANK",      "CHEST",     "CHESTA",     "CHESTB",
+          "CHESTC",     "CHESTD",     "SHIP1",      "SHIP2",     "SKULL",      "FREE",
+          "MONEY",      "WILDBLUE",   "WILDWHITE",  "WILDBLUEA", "WILDBLUEB",  "WILDBLUEC",
+          "WILDWHITEA", "WILDWHITEB", "WILDWHITEC", "WILDBLUEZ", "WILDWHITEZ", "SPLAT1",
+          "SPLAT2",     "SPLAT3",     "SPLAT4",     "SPLAT5",    "SPLAT6"}) {
         add(QString::fromLatin1(name), cell);
     }
     for (int n = 1; n <= 75; ++n) {

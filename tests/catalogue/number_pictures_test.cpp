@@ -39,8 +39,7 @@ Shape normalised(const QImage& mask) {
     square.fill(Qt::black);
     QPainter(&square).drawImage((side - ink.width()) / 2, (side - ink.height()) / 2,
                                 mask.copy(ink));
-    const QImage small =
-        square.scaled(Grid, Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small = square.scaled(Grid, Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int y = 0; y < Grid; ++y) {
         for (int x = 0; x < Grid; ++x) {
             shape[static_cast<std::size_t>(y * Grid + x)] =
@@ -87,7 +86,7 @@ float distance(const Shape& a, const Shape& b) {
 }
 
 class NumberPictures : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
         while (fonts.hasNext()) {
@@ -122,12 +121,12 @@ struct Family {
 };
 
 TEST_F(NumberPictures, ShowTheirNumberOnTheirColour) {
-    for (const Family family : {Family{0, qRgb(0xC0, 0xC0, 0xFF)}, Family{100, qRgb(0, 0x80, 0xFF)}}) {
+    for (const Family family :
+         {Family{0, qRgb(0xC0, 0xC0, 0xFF)}, Family{100, qRgb(0, 0x80, 0xFF)}}) {
         for (int n = 1; n <= 75; ++n) {
             const QString name = QString::number(n + family.offset);
             for (const char* suffix : {".png", "@2x.png"}) {
-                const QImage picture(QStringLiteral(":/bitmaps/") + name +
-                                     QLatin1String(suffix));
+                const QImage picture(QStringLiteral(":/bitmaps/") + name + QLatin1String(suffix));
                 ASSERT_FALSE(picture.isNull()) << qPrintable(name) << suffix;
                 EXPECT_EQ(readNumber(picture), n) << qPrintable(name) << suffix;
                 for (const QPoint corner :
@@ -149,10 +148,8 @@ TEST_F(NumberPictures, BlanksCarryNoInk) {
     }
     EXPECT_EQ(QImage(QStringLiteral(":/bitmaps/BLANKB.png")),
               QImage(QStringLiteral(":/bitmaps/BLANK.png")));
-    EXPECT_EQ(QImage(QStringLiteral(":/bitmaps/BLANKA.png")).pixel(30, 27) & 0xFFFFFF,
-              0xC0C0FFu);
-    EXPECT_EQ(QImage(QStringLiteral(":/bitmaps/BLANKB.png")).pixel(30, 27) & 0xFFFFFF,
-              0x0080FFu);
+    EXPECT_EQ(QImage(QStringLiteral(":/bitmaps/BLANKA.png")).pixel(30, 27) & 0xFFFFFF, 0xC0C0FFu);
+    EXPECT_EQ(QImage(QStringLiteral(":/bitmaps/BLANKB.png")).pixel(30, 27) & 0xFFFFFF, 0x0080FFu);
 }
 
 } // namespace

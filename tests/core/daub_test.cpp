@@ -38,6 +38,7 @@ TEST_P(DaubTableTest, AClickDaubsWhatTheColumnsResultAllows) {
     EXPECT_EQ(board.timers().enabled(TimerId::Timer5), row.daubs);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Results, DaubTableTest,
     ::testing::Values(
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         DaubCase{"SpentResultCloses", 0, 0, 0, 1, false, 1, 0},
         DaubCase{"UntakenWhiteWildStaysOpen", WildWhite, 0, 0, 1, false, 0, WildWhite}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(DaubTest, AClosedBallColumnStillDaubsItsMatchingCell) {
     startGame({2, 17, 32, 47, 62});

@@ -10,7 +10,8 @@ TEST_F(RevealTest, TheRevealOpensOneBoxASecondLeftToRight) {
     clock.advance(999);
     EXPECT_EQ(reelPictures()[0], "BLANKB");
     clock.advance(1);
-    EXPECT_EQ(reelPictures(), (std::vector<std::string>{"102", "BLANKB", "BLANKB", "BLANKB", "BLANKB"}));
+    EXPECT_EQ(reelPictures(),
+              (std::vector<std::string>{"102", "BLANKB", "BLANKB", "BLANKB", "BLANKB"}));
     EXPECT_TRUE(s.Picture(reelBox(1)).enabled);
     EXPECT_FALSE(s.Picture(reelBox(2)).enabled);
     EXPECT_EQ(s.ColumnClosed(1), 0);
@@ -41,7 +42,8 @@ TEST_P(FreeTest, ThreeFreeAddASpinAndEveryLaterOneAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, FreeTest,
-                         ::testing::Values(FreeCase{0, 1, 0}, FreeCase{2, 3, 1}, FreeCase{3, 3, 1}));
+                         ::testing::Values(FreeCase{0, 1, 0}, FreeCase{2, 3, 1},
+                                           FreeCase{3, 3, 1}));
 
 TEST_F(RevealTest, MoneyPaysAThousandAndFifteenHundredOnABonusSheet) {
     for (int bonus : {0, 1}) {
@@ -109,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Rolls, BonusSkullTest, ::testing::Range(1, 11));
 TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrames) {
     startGame({17 - 15, Skull, 32, 47, 62});
     s.BonusSheet = 1;
-    clock.advance(1000); // box 1
+    clock.advance(1000);          // box 1
     random.script(chance(4, 10)); // roll 5
-    clock.advance(1000); // box 2: the skull
+    clock.advance(1000);          // box 2: the skull
     EXPECT_EQ(s.Picture(reelBox(2)).picture, "SKULL");
     EXPECT_EQ(s.BlueWildColumn, 2);
     sound.calls.clear();

@@ -58,11 +58,14 @@ class InvariantWatch {
             return true;
         }
         switch (from) {
-        case 0: return to == 1 && (draw || gameOver);
+        case 0:
+            return to == 1 && (draw || gameOver);
         // A normal draw's assessment starts afresh, also after a game-over event
         // that a click during its splash brought on.
-        case 1: return (to == 0 && draw) || (click && (to == 2 || to == 3));
-        default: return false;
+        case 1:
+            return (to == 0 && draw) || (click && (to == 2 || to == 3));
+        default:
+            return false;
         }
     }
 

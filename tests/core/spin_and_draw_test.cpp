@@ -204,6 +204,7 @@ TEST_P(AssessmentTest, TheLastSpinDecidesWhetherTheGameGoesOn) {
     EXPECT_EQ(s.ShipPending, cases.shipPending);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AssessmentTest,
     ::testing::Values(
@@ -218,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, 0, 1},
         AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, 0, 0}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // Column 3 keeps only its centre cell, which the draw matches: with the two other
 // reachable columns that makes three, and the game goes on.

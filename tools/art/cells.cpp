@@ -41,9 +41,7 @@ std::vector<Artwork> cells() {
     }
     for (int number = 1; number <= 75; ++number) {
         artworks.push_back({QString::number(number), folder, CellSize,
-                            [number](QPainter& p) {
-                                paintNumber(p, palette::Card, number, false);
-                            },
+                            [number](QPainter& p) { paintNumber(p, palette::Card, number, false); },
                             window});
     }
     for (int number = 1; number <= 75; ++number) {

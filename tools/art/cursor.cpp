@@ -12,8 +12,8 @@ constexpr QPoint FingerTip{11, 2};
 
 void paintHand(QPainter& p) {
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(8.5, 1.5, 6, 18), 3, 3);      // pointing finger
-    hand.addRoundedRect(QRectF(14, 11, 5, 10), 2.5, 2.5);    // folded fingers
+    hand.addRoundedRect(QRectF(8.5, 1.5, 6, 18), 3, 3);   // pointing finger
+    hand.addRoundedRect(QRectF(14, 11, 5, 10), 2.5, 2.5); // folded fingers
     hand.addRoundedRect(QRectF(18.5, 12.5, 5, 9.5), 2.5, 2.5);
     hand.addRoundedRect(QRectF(23, 14, 4.5, 9), 2.2, 2.2);
     QPainterPath thumb;
@@ -23,7 +23,7 @@ void paintHand(QPainter& p) {
     thumb.lineTo(10, 22);
     thumb.closeSubpath();
     hand.addPath(thumb);
-    hand.addRoundedRect(QRectF(8, 16, 19.5, 11.5), 4, 4);    // palm
+    hand.addRoundedRect(QRectF(8, 16, 19.5, 11.5), 4, 4); // palm
     hand = hand.simplified();
 
     p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

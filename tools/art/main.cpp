@@ -56,7 +56,9 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+QString xmlEscaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 } // namespace
 
@@ -76,8 +78,7 @@ int main(int argc, char** argv) {
     QTextStream list(&qrc);
     list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     const auto addEntry = [&](const QString& alias, const QString& file) {
-        list << "  <file alias=\"" << xmlEscaped(alias) << "\">" << xmlEscaped(file)
-             << "</file>\n";
+        list << "  <file alias=\"" << xmlEscaped(alias) << "\">" << xmlEscaped(file) << "</file>\n";
     };
 
     // Which window shows each picture, for the catalogue's contact sheets.
@@ -101,8 +102,8 @@ int main(int argc, char** argv) {
             if (scale == 2 && !withDouble) {
                 continue;
             }
-            const QString alias = key + (scale == 2 ? QStringLiteral("@2x.png")
-                                                    : QStringLiteral(".png"));
+            const QString alias =
+                key + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
             const QString path = out.filePath(alias);
             if (!render(artwork, scale).save(path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

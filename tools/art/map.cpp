@@ -47,7 +47,9 @@ QRect box(int column, int row) {
     return twips::rect(BoxColumns[column], BoxRows[row], BoxWidth, BoxHeight);
 }
 
-QRect grid() { return box(0, 0).united(box(4, 5)); }
+QRect grid() {
+    return box(0, 0).united(box(4, 5));
+}
 
 QPointF polar(QPointF centre, qreal radius, qreal degrees) {
     const qreal a = degrees * std::numbers::pi / 180.0;
@@ -466,8 +468,8 @@ void drawRightPanel(QPainter& p) {
                QStringLiteral("Scoring Zone"));
     const QFont caption = artFont(Face::Serif, 10.5);
     for (const Counter& counter : Counters) {
-        const QRectF above(counter.label.left(), counter.label.top() - 13.5,
-                           counter.label.width(), 12);
+        const QRectF above(counter.label.left(), counter.label.top() - 13.5, counter.label.width(),
+                           12);
         drawLettering(p, above, QString::fromLatin1(counter.caption), caption, palette::Ink);
         drawPlaque(p, counter.label);
     }

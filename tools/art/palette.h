@@ -5,13 +5,13 @@
 // The colours the pictures share, so the board reads as one set.
 namespace quillbay::art::palette {
 
-inline const QColor Card{0xC0, 0xC0, 0xFF};      // card cells
-inline const QColor Reel{0x00, 0x80, 0xFF};      // reel boxes
+inline const QColor Card{0xC0, 0xC0, 0xFF};        // card cells
+inline const QColor Reel{0x00, 0x80, 0xFF};        // reel boxes
 inline const QColor ReelRowDark{0x00, 0x3A, 0x7A}; // the reel row's grid on the map
-inline const QColor CardGrid{0x5A, 0x4A, 0x8A};  // lines between the card cells
+inline const QColor CardGrid{0x5A, 0x4A, 0x8A};    // lines between the card cells
 inline const QColor NumberRed{0xE0, 0x00, 0x00};
 inline const QColor NumberRedDark{0x70, 0x00, 0x00};
-inline const QColor Ink{0x3A, 0x24, 0x12};       // dark sepia for writing on parchment
+inline const QColor Ink{0x3A, 0x24, 0x12}; // dark sepia for writing on parchment
 inline const QColor InkFaded{0x6B, 0x4A, 0x2A};
 inline const QColor Parchment{0xEC, 0xD9, 0xA8};
 inline const QColor ParchmentDark{0xC9, 0xA8, 0x6A};

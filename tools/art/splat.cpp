@@ -44,8 +44,8 @@ void paintSplat(QPainter& p, int frame) {
         const QPointF tip(centre.x() + rx * dir.x(), centre.y() + ry * dir.y());
         const QPointF tail = tip - dir * length;
         const bool gold = i % 2 == 0;
-        p.setPen(QPen(gold ? palette::Gold : QColor(0xFF, 0x70, 0x30), 2.4 - 0.8 * t,
-                      Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(gold ? palette::Gold : QColor(0xFF, 0x70, 0x30), 2.4 - 0.8 * t, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawLine(tail, tip);
         p.setPen(QPen(QColor(255, 255, 230), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tail + (tip - tail) * 0.5, tip);
@@ -55,19 +55,18 @@ void paintSplat(QPainter& p, int frame) {
     p.setBrush(QColor(255, 240, 170, 200));
     for (int i = 0; i < Sparks; ++i) {
         const qreal a = (i + 0.25) * 2 * std::numbers::pi / Sparks;
-        p.drawEllipse(QPointF(centre.x() + rx * 0.6 * std::cos(a),
-                              centre.y() + ry * 0.6 * std::sin(a)),
-                      0.9, 0.9);
+        p.drawEllipse(
+            QPointF(centre.x() + rx * 0.6 * std::cos(a), centre.y() + ry * 0.6 * std::sin(a)), 0.9,
+            0.9);
     }
 }
 
 std::vector<Artwork> splats() {
     std::vector<Artwork> artworks;
     for (int frame = 1; frame <= Frames; ++frame) {
-        artworks.push_back({QStringLiteral("SPLAT") + QString::number(frame),
-                            QStringLiteral("bitmaps"), CellSize,
-                            [frame](QPainter& p) { paintSplat(p, frame); },
-                            QStringLiteral("Form1")});
+        artworks.push_back(
+            {QStringLiteral("SPLAT") + QString::number(frame), QStringLiteral("bitmaps"), CellSize,
+             [frame](QPainter& p) { paintSplat(p, frame); }, QStringLiteral("Form1")});
     }
     return artworks;
 }

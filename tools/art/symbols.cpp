@@ -316,9 +316,9 @@ std::vector<Artwork> symbols() {
          {std::pair{Wild::Blue, "WILDBLUE"}, std::pair{Wild::White, "WILDWHITE"}}) {
         const QString name = QString::fromLatin1(base);
         const auto add = [&](const QString& suffix, qreal turn, bool used) {
-            artworks.push_back({name + suffix, folder, CellSize,
-                                [w = wild, turn, used](QPainter& p) { paintWild(p, w, turn, used); },
-                                window});
+            artworks.push_back(
+                {name + suffix, folder, CellSize,
+                 [w = wild, turn, used](QPainter& p) { paintWild(p, w, turn, used); }, window});
         };
         add(QString(), 0, false);
         add(QStringLiteral("A"), 90, false);

@@ -106,8 +106,7 @@ bool AutoPlayer::daubSomething() {
                 return true;
             }
         }
-        if (draw == SymbolWildWhite && s.WhiteWildColumn == 0 &&
-            s.Picture(reelBox(c)).enabled) {
+        if (draw == SymbolWildWhite && s.WhiteWildColumn == 0 && s.Picture(reelBox(c)).enabled) {
             clickPicture(reelBox(c));
             return true;
         }

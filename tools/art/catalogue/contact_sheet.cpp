@@ -58,8 +58,8 @@ QImage contactSheet(const QString& title, const std::vector<SheetEntry>& entries
     QPainter painter(&sheet);
     painter.setFont(labelFont(16, true));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(Margin, Margin, sheet.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     title);
+    painter.drawText(QRect(Margin, Margin, sheet.width(), titleHeight),
+                     Qt::AlignLeft | Qt::AlignTop, title);
     painter.setFont(nameFont);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const SheetEntry& entry = entries[i];

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     QMap<QString, std::vector<quillbay::catalogue::SheetEntry>> sheets[2];
     bool ok = true;
     int pictures = 0;
-    for (const QString& folder : {QStringLiteral("bitmaps"), QStringLiteral("cursors"),
-                                 QStringLiteral("icons")}) {
+    for (const QString& folder :
+         {QStringLiteral("bitmaps"), QStringLiteral("cursors"), QStringLiteral("icons")}) {
         const QString base = QStringLiteral(":/") + folder + QLatin1Char('/');
         for (const QString& file : sortedEntries(base, QStringLiteral("*"))) {
             ok = copyResource(base + file, dir.filePath(file)) && ok;
