@@ -23,6 +23,11 @@ def wait_for(condition, timeout=10.0, step=0.05, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def screen_size():
+    """Width and height of the X screen."""
+    return tuple(int(v) for v in run("xdotool", "getdisplaygeometry").split())
+
+
 def geometry(window):
     """Client area of a window: x, y, width, height on the screen."""
     info = run("xwininfo", "-id", str(window))
@@ -110,6 +115,18 @@ class Game:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    def name_in_form3(self, main_window, name):
+        """Opens Form3 with New Game and types a name into it; returns where its
+        "Click here to Start" lies on the screen."""
+        self.activate(main_window)
+        self.key("ctrl+n")
+        form3 = wait_for(lambda: self.others(main_window), what="Form3")[0]
+        wait_for(lambda: self.active() == form3, what="Form3 to be active")
+        x, y, _, _ = geometry(form3)
+        self.key("ctrl+a")
+        self.type(name)
+        return x + 40 + 57, y + 121 + 10
 
     def continue_splash(self):
         """Waits for the splash, continues it with a key, returns the main window."""

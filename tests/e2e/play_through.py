@@ -4,7 +4,7 @@ game under a name, spin and daub, and exit."""
 import sys
 import time
 
-from game_session import Game, geometry, wait_for
+from game_session import Game, geometry, screen_size, wait_for
 
 BOARD_WIDTH, BOARD_HEIGHT = 640, 365
 
@@ -30,9 +30,7 @@ def main(program, artifacts):
         x, y, width, height = geometry(main_window)
         assert width == BOARD_WIDTH, (width, height)
         assert BOARD_HEIGHT + 15 <= height <= BOARD_HEIGHT + 40, (width, height)
-        screen = [int(v) for v in
-                  __import__("subprocess").run(["xdotool", "getdisplaygeometry"],
-                                               capture_output=True, text=True).stdout.split()]
+        screen = screen_size()
         assert abs(x + width / 2 - screen[0] / 2) <= 20, (x, width, screen)
         assert abs(y + height / 2 - screen[1] / 2) <= 40, (y, height, screen)
         board = (x, y + height - BOARD_HEIGHT)
@@ -40,14 +38,7 @@ def main(program, artifacts):
         game.screenshot("board-at-rest.png")
 
         # New Game: Form3 opens over the board and takes the name.
-        game.activate(main_window)
-        game.key("ctrl+n")
-        form3 = wait_for(lambda: game.others(main_window), what="Form3")[0]
-        wait_for(lambda: game.active() == form3, what="Form3 to be active")
-        fx, fy, _, _ = geometry(form3)
-        game.key("ctrl+a")
-        game.type("Anna")
-        game.click(fx + 40 + 57, fy + 121 + 10)  # "Click here to Start"
+        game.click(*game.name_in_form3(main_window, "Anna"))
         wait_for(lambda: game.file("List").split(b"\r\n")[0] == b"Anna", what="List to name Anna")
         wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
 

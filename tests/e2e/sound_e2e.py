@@ -16,7 +16,7 @@ import time
 import wave
 from array import array
 
-from game_session import Game, geometry, wait_for
+from game_session import Game, wait_for
 
 SINK = "nullsink"
 STEP = 0.005          # envelope resolution, seconds
@@ -199,15 +199,9 @@ def play_session(game, recording, marks, splash_length):
     wait_for(lambda: game.others(main_window) == [], what="the splash to close")
     wait_out(recording, marks["key"], 3.0)
 
-    game.activate(main_window)
-    game.key("ctrl+n")
-    form3 = wait_for(lambda: game.others(main_window), what="Form3")[0]
-    wait_for(lambda: game.active() == form3, what="Form3 to be active")
-    fx, fy, _, _ = geometry(form3)
-    game.key("ctrl+a")
-    game.type("Anna")
+    start = game.name_in_form3(main_window, "Anna")
     marks["start"] = recording.at(time.monotonic())
-    game.click(fx + 40 + 57, fy + 121 + 10)  # "Click here to Start"
+    game.click(*start)
     wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
     # The reveal takes 2 s, the reel reveal 5 s more, and a symbol's sound
     # at its last box up to 1.2 s.

@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from game_session import Game, geometry, wait_for
+from game_session import Game, geometry, screen_size, wait_for
 
 SPLASH_SIZE = (492, 283)   # 7380 x 4245 twips
 BORDER = 2                 # the splash draws its own border inside that size
@@ -37,9 +37,7 @@ def main(program, artifacts):
         splash = wait_for(lambda: game.windows(), what="the splash")[0]
         x, y, width, height = geometry(splash)
         assert (width, height) == SPLASH_SIZE, (width, height)
-        screen = [int(v) for v in
-                  subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                                 text=True).stdout.split()]
+        screen = screen_size()
         assert abs(x + width / 2 - screen[0] / 2) <= 2, (x, width, screen)
         assert abs(y + height / 2 - screen[1] / 2) <= 2, (y, height, screen)
         assert game.main_window() is None
