@@ -29,7 +29,6 @@ class HighScoreWindow : public QWidget {
     void placeForOpening();
 
     // What the window holds, for whoever needs to look.
-    const ScoreTable& scoreTable() const { return state_.ScoreTable; }
     int beatenCount() const { return state_.BeatenCount; }
     const std::vector<PrintedRow>& rowsShown() const { return rows_; }
 
