@@ -65,6 +65,29 @@ QStringList iconPaths() {
     return paths;
 }
 
+// The sizes window managers and task bars draw; X11 sends every size given in
+// _NET_WM_ICON, converted on the GUI thread, and 256 alone is most of it.
+QStringList windowIconPaths() {
+    QStringList paths;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        const QString path = QStringLiteral(":/icons/BINGO-%1.png").arg(size);
+        if (QFile::exists(path)) {
+            paths << path;
+        }
+    }
+    return paths;
+}
+
+// What QPixmap holds on the raster back end, so that turning the image into a
+// pixmap on the GUI thread converts nothing.
+QImage pixmapReady(QImage image) {
+    if (image.isNull()) {
+        return image;
+    }
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
 } // namespace
 
 struct BitmapPrefetch::Work {
@@ -78,7 +101,7 @@ BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_uniqu
     for (const QString& name : names) {
         paths << bitmapPath(name, highDpi);
     }
-    paths << iconPaths();
+    paths << windowIconPaths();
     auto& pending = pendingImages();
     for (const QString& path : paths) {
         if (pending.contains(path)) {
@@ -90,7 +113,7 @@ BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_uniqu
     }
     work_->thread = std::thread([work = work_.get()] {
         for (auto& [path, image] : work->images) {
-            image.set_value(readPng(path));
+            image.set_value(pixmapReady(readPng(path)));
         }
     });
 }
@@ -111,7 +134,7 @@ QPixmap loadBitmap(const QString& name, qreal devicePixelRatio) {
         return *found;
     }
     const QString path = bitmapPath(name, highDpi);
-    QPixmap pixmap = QPixmap::fromImage(takeImage(path));
+    QPixmap pixmap = QPixmap::fromImage(pixmapReady(takeImage(path)));
     if (path.endsWith(QStringLiteral("@2x.png"))) {
         pixmap.setDevicePixelRatio(2.0);
     }
@@ -147,7 +170,15 @@ QCursor handCursor() {
 QIcon bingoIcon() {
     QIcon icon;
     for (const QString& path : iconPaths()) {
-        icon.addPixmap(QPixmap::fromImage(takeImage(path)));
+        icon.addPixmap(QPixmap::fromImage(pixmapReady(takeImage(path))));
+    }
+    return icon;
+}
+
+QIcon bingoWindowIcon() {
+    QIcon icon;
+    for (const QString& path : windowIconPaths()) {
+        icon.addPixmap(QPixmap::fromImage(pixmapReady(takeImage(path))));
     }
     return icon;
 }

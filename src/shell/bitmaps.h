@@ -16,8 +16,8 @@ namespace quillbay {
 // first load. An unknown name gives a null pixmap.
 QPixmap loadBitmap(const QString& name, qreal devicePixelRatio = 0);
 
-// Decodes the bitmaps of these names, and the icon group "BINGO", on a thread
-// of its own while the start-up goes on; loadBitmap and bingoIcon then take
+// Decodes the bitmaps of these names, and the window icon's sizes, on a thread
+// of its own while the start-up goes on; loadBitmap and bingoWindowIcon then take
 // them from it instead of decoding them again. Create it once the application
 // exists (the screen decides between 1x and 2x); destroying it waits for the
 // thread.
@@ -38,6 +38,9 @@ QCursor handCursor();
 
 // The icon group "BINGO".
 QIcon bingoIcon();
+// The sizes of it a window manager draws, 16 to 128: what a window's own icon
+// needs, without the cost of sending the larger ones.
+QIcon bingoWindowIcon();
 
 // Makes the bundled label font known to Qt; call once after the application
 // exists.

@@ -42,11 +42,11 @@ MainWindow::MainWindow(Ports ports)
     events_->deliver([](Board& b) { b.initialize(); });
 
     // Load: the core makes sure of the files, reads the best score and lays out
-    // the empty board; the window takes its icon.
-    setWindowIcon(bingoIcon());
+    // the empty board; the window takes its icon once the board is first drawn.
     events_->deliver([](Board& b) { b.load(); });
 
     boardWidget_ = new BoardWidget(board_, *events_, this);
+    boardWidget_->installEventFilter(this);
     setCentralWidget(boardWidget_);
     boardWidget_->refresh();
 
@@ -100,6 +100,13 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == boardWidget_ && event->type() == QEvent::Paint) {
+        // Converting and sending the icon's pixmaps would delay the first
+        // picture on screen; the window manager shows it a moment later instead.
+        boardWidget_->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(bingoWindowIcon()); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::WindowActivate && watched == awaitingActivation_) {
         awaitingActivation_ = nullptr;
     }
