@@ -22,8 +22,6 @@ void Board::nextSheetDeal() {
     // Sheets alternate, the first of a game normal.
     s_.BonusSheet = static_cast<std::int16_t>(s_.BonusSheet == 1 ? 0 : s_.BonusSheet + 1);
     s_.WhiteWildColumn = 0;
-    s_.stotal = 0;
-    s_.free = 0;
     s_.OpenLines = 12;
     s_.LineOpen.fill(1);
     timers_.disableGameTimers();
