@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "board_fixture.h"
 
 namespace quillbay::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "auto_player.h"
-#include "fakes.h"
+#include "board_fixture.h"
 
 #include <cstring>
 #include <sstream>
