@@ -10,6 +10,15 @@
 //   board's widgets and label font (~9 ms), registering the font (~11 ms,
 //   fontconfig's start, partly the yardstick's too) and the libraries it does
 //   not link (SDL2 with PulseAudio's, Qt Network: ~5 ms and ~4 MiB before main).
+//   after setting the window icon once the board is first drawn, in six sizes
+//   (not seven), and handing the GUI thread pictures already in the pixmap's
+//   format: 1.49x before and 1.31x after in one session, medians of 21 (bare
+//   66 ms / 29.5 MiB, game 99 -> 87 ms, 41.5 -> 39.9 MiB, +10.4 MiB; absolute
+//   times here wander by 50%, the ratio by 0.02). Left: the libraries before
+//   main, above; the sound thread (without it the first paint is ~8 ms sooner;
+//   its SDL_InitSubSystem connects to the session bus, and with none libdbus
+//   forks dbus-launch); the menu bar and its font (~8 ms, mostly the
+//   yardstick's too).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
