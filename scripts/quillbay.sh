@@ -34,7 +34,8 @@ install_missing() {
 }
 
 build() {
-  cmake --preset default
+  # CI sets QUILLBAY_WARNINGS_AS_ERRORS=ON so that a warning fails its build.
+  cmake --preset default -DQUILLBAY_WARNINGS_AS_ERRORS="${QUILLBAY_WARNINGS_AS_ERRORS:-OFF}"
   cmake --build --preset default
 }
 

@@ -1,11 +1,12 @@
 #include "board_widget.h"
 
-#include "bitmaps.h"
+#include "accessible_names.h"
 #include "board.h"
 #include "board_events.h"
 #include "click_area.h"
-#include "picture_names.h"
+#include "fonts.h"
 #include "picture_view.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "picture_view.h"
 
-#include "bitmaps.h"
+#include "pictures.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "browser_frame.h"
 
-#include "bitmaps.h"
 #include "browser_window.h"
+#include "cursor_and_icon.h"
 
 #include <QMdiArea>
 

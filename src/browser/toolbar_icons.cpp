@@ -1,6 +1,6 @@
 #include "toolbar_icons.h"
 
-#include "bitmaps.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QStyle>

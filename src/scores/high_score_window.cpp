@@ -1,8 +1,10 @@
 #include "high_score_window.h"
 
-#include "bitmaps.h"
+#include "cursor_and_icon.h"
+#include "fonts.h"
 #include "hot_spot.h"
 #include "main_window_link.h"
+#include "pictures.h"
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "score_text.h"

@@ -1,7 +1,7 @@
 #include "player_selection_window.h"
 
-#include "bitmaps.h"
 #include "main_window_link.h"
+#include "pictures.h"
 #include "player_name_validator.h"
 #include "player_slot_rules.h"
 #include "score_store.h"

@@ -1,7 +1,7 @@
 #include "about_window.h"
 
-#include "bitmaps.h"
 #include "hot_spot.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "help_window.h"
 
-#include "bitmaps.h"
 #include "hot_spot.h"
+#include "pictures.h"
 #include "sized_picture_box.h"
 #include "twips.h"
 

@@ -1,9 +1,10 @@
-#include "bitmaps.h"
 #include "board_widget.h"
 #include "first_paint_report.h"
+#include "fonts.h"
 #include "game_windows.h"
 #include "launched_browser.h"
 #include "main_window.h"
+#include "pictures.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
 #include "sdl_sound_player.h"
@@ -34,8 +35,9 @@ int main(int argc, char* argv[]) {
     const quillbay::BitmapPrefetch pictures(
         quillbay::benchFirstPaintRequested()
             ? QStringList{QStringLiteral("MAP"), QStringLiteral("BLANKA"), QStringLiteral("BLANKB")}
-            : QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"), QStringLiteral("ICONS2"),
-                          QStringLiteral("MAP"), QStringLiteral("BLANKA"), QStringLiteral("BLANKB")});
+            : QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"),
+                          QStringLiteral("ICONS2"), QStringLiteral("MAP"), QStringLiteral("BLANKA"),
+                          QStringLiteral("BLANKB")});
     // Exit hides every window and ends the program four seconds later; the end
     // is the game's own business, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);

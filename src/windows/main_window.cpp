@@ -1,7 +1,7 @@
 #include "main_window.h"
 
-#include "bitmaps.h"
 #include "board_widget.h"
+#include "cursor_and_icon.h"
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 

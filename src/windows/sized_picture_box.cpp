@@ -1,6 +1,6 @@
 #include "sized_picture_box.h"
 
-#include "bitmaps.h"
+#include "pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

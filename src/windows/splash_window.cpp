@@ -1,6 +1,6 @@
 #include "splash_window.h"
 
-#include "bitmaps.h"
+#include "cursor_and_icon.h"
 #include "hot_spot.h"
 #include "ports.h"
 #include "sized_picture_box.h"

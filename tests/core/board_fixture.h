@@ -1,8 +1,8 @@
 #pragma once
 
+#include "awards.h"
 #include "board.h"
 #include "core_fakes.h"
-#include "line_table.h"
 #include "virtual_clock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "line_table.h"
 
 namespace quillbay::testing {
 namespace {

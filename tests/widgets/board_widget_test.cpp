@@ -1,7 +1,7 @@
 #include "board_fakes.h"
 
+#include "accessible_names.h"
 #include "click_area.h"
-#include "picture_names.h"
 #include "picture_view.h"
 #include "score_files_adapter.h"
 #include "score_store.h"

@@ -1,4 +1,4 @@
-#include "picture_names.h"
+#include "accessible_names.h"
 
 #include <QHash>
 

@@ -1,3 +1,4 @@
+#include "awards.h"
 #include "board.h"
 #include "line_table.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCursor>
-#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -32,22 +30,5 @@ class BitmapPrefetch {
     struct Work;
     std::unique_ptr<Work> work_;
 };
-
-// The custom pointer "HAND", with its hot spot on the fingertip.
-QCursor handCursor();
-
-// The icon group "BINGO".
-QIcon bingoIcon();
-// The sizes of it a window manager draws, 16 to 128: what a window's own icon
-// needs, without the cost of sending the larger ones.
-QIcon bingoWindowIcon();
-
-// Makes the bundled label font known to Qt; call once after the application
-// exists.
-void registerBundledFonts();
-
-// The label font, always bold: Times New Roman metrics, from the bundled
-// Liberation Serif Bold.
-inline constexpr const char* SerifFamily = "Liberation Serif";
 
 } // namespace quillbay

@@ -1,5 +1,5 @@
+#include "awards.h"
 #include "board.h"
-#include "line_table.h"
 
 namespace quillbay {
 

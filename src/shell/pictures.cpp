@@ -1,0 +1,88 @@
+#include "pictures.h"
+
+#include "cursor_and_icon.h"
+#include "png_images.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quillbay {
+
+namespace {
+
+QString bitmapPath(const QString& name, bool highDpi) {
+    const QString base = QStringLiteral(":/bitmaps/") + name;
+    if (highDpi && QFile::exists(base + QStringLiteral("@2x.png"))) {
+        return base + QStringLiteral("@2x.png");
+    }
+    return base + QStringLiteral(".png");
+}
+
+bool highDpiFor(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 0) {
+        devicePixelRatio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    }
+    return devicePixelRatio > 1.0;
+}
+
+} // namespace
+
+struct BitmapPrefetch::Work {
+    std::vector<std::pair<QString, std::promise<QImage>>> images;
+    std::thread thread;
+};
+
+BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_unique<Work>()) {
+    const bool highDpi = highDpiFor(0);
+    QStringList paths;
+    for (const QString& name : names) {
+        paths << bitmapPath(name, highDpi);
+    }
+    paths << windowIconPaths();
+    auto& pending = pendingImages();
+    for (const QString& path : paths) {
+        if (pending.contains(path)) {
+            continue;
+        }
+        std::promise<QImage> promise;
+        pending.insert(path, promise.get_future().share());
+        work_->images.emplace_back(path, std::move(promise));
+    }
+    work_->thread = std::thread([work = work_.get()] {
+        for (auto& [path, image] : work->images) {
+            image.set_value(pixmapReady(readPng(path)));
+        }
+    });
+}
+
+BitmapPrefetch::~BitmapPrefetch() {
+    work_->thread.join();
+    auto& pending = pendingImages();
+    for (const auto& image : work_->images) {
+        pending.remove(image.first);
+    }
+}
+
+QPixmap loadBitmap(const QString& name, qreal devicePixelRatio) {
+    const bool highDpi = highDpiFor(devicePixelRatio);
+    static QHash<QString, QPixmap> cache;
+    const QString key = name + (highDpi ? QStringLiteral("@2x") : QString());
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) {
+        return *found;
+    }
+    const QString path = bitmapPath(name, highDpi);
+    QPixmap pixmap = QPixmap::fromImage(pixmapReady(takeImage(path)));
+    if (path.endsWith(QStringLiteral("@2x.png"))) {
+        pixmap.setDevicePixelRatio(2.0);
+    }
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace quillbay
