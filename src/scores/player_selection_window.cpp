@@ -33,6 +33,10 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     // The list holds only the remembered names; a typed one is not added to it.
     player_->setInsertPolicy(QComboBox::NoInsert);
     player_->setValidator(new PlayerNameValidator(player_));
+    // A name is kept exactly as typed: Qt's default completer would finish it
+    // with a remembered name and, being blind to case, swap "alice" for
+    // "Alice" when the editing ends. The drop-down list offers the names.
+    player_->setCompleter(nullptr);
 
     start_->setObjectName(QStringLiteral("start"));
     start_->setText(QStringLiteral("Click here to Start"));

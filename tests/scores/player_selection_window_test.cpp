@@ -99,6 +99,43 @@ class PlayerSelectionWindowTest : public QObject {
                  crlfLines({"Cy", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"}));
     }
 
+    // Typed into the box key by key, as a player does, then the start button
+    // clicked: what List holds is the text as typed, never a remembered name
+    // that looks like it.
+    void aNameIsStoredExactlyAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("remembered");
+        // Remembered: Bob, Alice, Maria, Mark; after the start, slots 1 to 7.
+        const QStringList known{"Bob", "Alice", "Maria", "Mark", "0", "0"};
+        QTest::newRow("ALICE") << "ALICE" << QStringList("ALICE") + known;
+        QTest::newRow("alice") << "alice" << QStringList("alice") + known;
+        QTest::newRow("bob") << "bob" << QStringList("bob") + known;
+        QTest::newRow("prefix of one") << "Al" << QStringList("Al") + known;
+        QTest::newRow("prefix of two") << "Mar" << QStringList("Mar") + known;
+        QTest::newRow("trailing space") << "Alice " << QStringList("Alice ") + known;
+        QTest::newRow("known: picks its slot") << "Alice" << known + QStringList("0");
+    }
+
+    void aNameIsStoredExactlyAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, remembered);
+        Setup s;
+        s.files.write("List", crlfLines({"Bob", "Bob", "Alice", "Maria", "Mark", "0", "0", "0"}));
+        QVERIFY(activate(s.window));
+        QLineEdit* edit = s.player()->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        QCOMPARE(s.store.readCurrentPlayer(), typed);
+        QCOMPARE(s.files.read("List"),
+                 (QStringList(typed) + remembered).join("\r\n").toUtf8() + "\r\n");
+        QCOMPARE(s.mainWindow.caption, QLatin1Char(' ') + typed);
+        QCOMPARE(s.mainWindow.timer0Starts, 1);
+    }
+
     void aStartBeforeAnyActivationKeepsTheRememberedNames() {
         Setup s;
         s.files.write("List", sevenNames());
