@@ -4,11 +4,14 @@
 #include "board.h"
 #include "board_events.h"
 #include "click_area.h"
+#include "focus_mark.h"
 #include "fonts.h"
 #include "picture_view.h"
 #include "pictures.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -62,6 +65,7 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         view->setGeometry(twips::rect(ColumnX[column], RowY[row], BoxWidth, BoxHeight));
         view->setAccessibleDescription(accessibleDescriptionFor(box));
         view->setEnabled(false);
+        view->installEventFilter(this);
         connect(view, &QAbstractButton::clicked, this,
                 [this, box] { events_.deliver([box](Board& b) { b.clickPicture(box); }); });
         pictures_[box - 1] = view;
@@ -89,8 +93,14 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
     Labelspin_->setAccessibleName(QStringLiteral("Spin"));
     Labelspin_->setEnabled(false);
+    Labelspin_->installEventFilter(this);
     connect(Labelspin_, &QAbstractButton::clicked, this,
             [this] { events_.deliver([](Board& b) { b.clickLabelspin(); }); });
+
+    // The board takes the keys; the boxes themselves never hold the focus,
+    // since a disabled one could not.
+    setFocusPolicy(Qt::StrongFocus);
+    focusMark_ = new FocusMark(this);
 
     refresh();
 }
@@ -133,6 +143,107 @@ void BoardWidget::refresh() {
     if (state.LabelspinEnabled != Labelspin_->isEnabled()) {
         Labelspin_->setEnabled(state.LabelspinEnabled);
     }
+}
+
+namespace {
+
+struct KeyMove {
+    int key;
+    MarkMove move;
+};
+
+constexpr KeyMove KeyMoves[] = {
+    {Qt::Key_Left, MarkMove::Left},     {Qt::Key_Right, MarkMove::Right},
+    {Qt::Key_Up, MarkMove::Up},         {Qt::Key_Down, MarkMove::Down},
+    {Qt::Key_Home, MarkMove::RowStart}, {Qt::Key_End, MarkMove::RowEnd},
+};
+
+bool isClickKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain) {
+        for (const KeyMove& row : KeyMoves) {
+            if (row.key == key) {
+                moveMark(row.move);
+                return;
+            }
+        }
+    }
+    // One press, one click: a held key does not daub on by itself.
+    if (plain && isClickKey(key)) {
+        if (!event->isAutoRepeat() && markShown_) {
+            clickUnderMark();
+        }
+        return;
+    }
+    if (plain && key == Qt::Key_S) {
+        if (!event->isAutoRepeat()) {
+            Labelspin_->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardWidget::moveMark(MarkMove move) {
+    // The first key only shows where the mark stands.
+    if (markShown_) {
+        markPlace_ = moved(markPlace_, move);
+    }
+    showMark();
+}
+
+QAbstractButton* BoardWidget::underMark() const {
+    if (markPlace_.onSpinArea()) {
+        return Labelspin_;
+    }
+    return picture(markPlace_.box());
+}
+
+void BoardWidget::showMark() {
+    markShown_ = true;
+    QAbstractButton* target = underMark();
+    focusMark_->showAround(target->geometry());
+    // A screen reader follows the mark as it would the focus.
+    QAccessibleEvent moved(target, QAccessible::Focus);
+    QAccessible::updateAccessibility(&moved);
+}
+
+void BoardWidget::hideMark() {
+    markShown_ = false;
+    focusMark_->hide();
+}
+
+void BoardWidget::clickUnderMark() {
+    // click() does nothing on a disabled box, as a mouse click is not delivered.
+    underMark()->click();
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    hideMark();
+    QWidget::mousePressEvent(event);
+}
+
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The mark goes, and comes back from where the player clicked.
+        hideMark();
+        for (int box = 1; box <= 30; ++box) {
+            if (watched == picture(box)) {
+                markPlace_ = {(box - 1) % 5 + 1, (box - 1) / 5 + 1};
+            }
+        }
+        if (watched == Labelspin_) {
+            markPlace_.row = MarkPlace::SpinRow;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {

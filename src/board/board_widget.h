@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "mark_moves.h"
 
 #include <QPixmap>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QLabel;
 
 namespace quillbay {
@@ -15,12 +17,19 @@ namespace quillbay {
 class Board;
 class BoardEvents;
 class ClickArea;
+class FocusMark;
 class PictureView;
 
 // The board of Form1: the map, the thirty picture boxes, the six score labels
 // and the spin area, laid out at their places in twips. It shows what the core
 // holds; `refresh` brings it up to date and touches only what changed. Clicks
 // go back to the core through the board's events.
+//
+// The keyboard plays it too: the arrows, Home and End move a mark over the
+// boxes and the spin area, Space or Return clicks what the mark rests on, and
+// S clicks the spin area. A key is turned into the very click the mouse gives,
+// so a disabled box stays deaf to both. The mark shows from the first arrow
+// key and hides again on a mouse click.
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:
@@ -34,15 +43,32 @@ class BoardWidget : public QWidget {
 
     QSize sizeHint() const override;
 
+    // Where the keyboard's mark rests, and whether it shows.
+    MarkPlace markPlace() const { return markPlace_; }
+    bool markShown() const { return markShown_; }
+    FocusMark* focusMark() const { return focusMark_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void moveMark(MarkMove move);
+    void showMark();
+    void hideMark();
+    void clickUnderMark();
+    QAbstractButton* underMark() const;
+
     const Board& board_;
     BoardEvents& events_;
     std::array<PictureView*, 30> pictures_{};
     std::array<QLabel*, 6> labels_{};
     ClickArea* Labelspin_ = nullptr;
+    FocusMark* focusMark_ = nullptr;
+    MarkPlace markPlace_;
+    bool markShown_ = false;
     QString windowPicture_;
     QPixmap background_;
 };

@@ -15,6 +15,7 @@ class VirtualBoard : public BoardEvents {
     explicit VirtualBoard(ScoreFiles& files) : files_(files) {}
 
     void deliver(const std::function<void(Board&)>& event) override {
+        ++deliveries;
         event(board);
         widget.refresh();
     }
@@ -26,6 +27,7 @@ class VirtualBoard : public BoardEvents {
     ScriptedRandom random{ScriptedRandom::AfterScript::Zero};
     RecordingSound sound;
     RecordingRequests requests;
+    int deliveries = 0;
 
   private:
     ScoreFiles& files_;
