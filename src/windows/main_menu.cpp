@@ -14,6 +14,7 @@ struct Item {
     const char* caption; // nullptr: a separator line
     QKeyCombination shortcut;
     QAction* MainMenu::*command;
+    QKeyCombination alsoShortcut{};
 };
 
 constexpr QKeyCombination None{};
@@ -28,7 +29,14 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
                               : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
-            action->setShortcut(QKeySequence(item.shortcut));
+            QList<QKeySequence> shortcuts{QKeySequence(item.shortcut)};
+            if (item.alsoShortcut != None) {
+                shortcuts.append(QKeySequence(item.alsoShortcut));
+            }
+            action->setShortcuts(shortcuts);
+            // The commands work from every window of the game, not only from
+            // the board: a player in the help pages may want to exit.
+            action->setShortcutContext(Qt::ApplicationShortcut);
         }
         if (item.command != nullptr) {
             commands.*item.command = action;
@@ -41,16 +49,19 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
 
 MainMenu buildMainMenu(QMenuBar* menuBar) {
     MainMenu commands;
-    addMenu(menuBar, "mnuFile", "File",
+    // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
+    addMenu(menuBar, "mnuFile", "&File",
             {
                 {"mnuFileNewGame", "New Game", Qt::CTRL | Qt::Key_N, &MainMenu::mnuFileNewGame},
                 {"mnuFileHighScores", "High Scores", Qt::CTRL | Qt::Key_H,
                  &MainMenu::mnuFileHighScores},
                 {"mnuFilebar1", nullptr, None, nullptr},
-                {"mnuFileExit", "Exit", Qt::CTRL | Qt::Key_X, &MainMenu::mnuFileExit},
+                // Ctrl+Q as well, where players look for it.
+                {"mnuFileExit", "Exit", Qt::CTRL | Qt::Key_X, &MainMenu::mnuFileExit,
+                 Qt::CTRL | Qt::Key_Q},
             },
             commands);
-    addMenu(menuBar, "mnuHelp", "Help",
+    addMenu(menuBar, "mnuHelp", "&Help",
             {
                 {"mnuHelpContents", "Contents", QKeyCombination(Qt::Key_F1),
                  &MainMenu::mnuHelpContents},

@@ -49,6 +49,8 @@ MainWindow::MainWindow(Ports ports)
     boardWidget_->installEventFilter(this);
     setCentralWidget(boardWidget_);
     boardWidget_->refresh();
+    // The keys go to the board whenever the window is active.
+    boardWidget_->setFocus(Qt::OtherFocusReason);
 
     menu_ = buildMainMenu(menuBar());
     connect(menu_.mnuFileNewGame, &QAction::triggered, this, &MainWindow::newGame);
@@ -146,6 +148,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // owner and not modal. The window moves itself again when it becomes active.
 void MainWindow::open(SecondaryWindow kind, bool place) {
     QPointer<QWidget>& window = slot(kind);
+    if (QWidget* stale = openWindow(kind); stale != nullptr && stale->isActiveWindow()) {
+        // A shortcut typed in this very window: it opens afresh, as the menu
+        // does after the click on the board that closes it.
+        stale->close();
+        window = nullptr;
+    }
     if (window == nullptr) {
         window = ports_.windows.create(kind, *this);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,6 +28,7 @@ using namespace quillbay;
 using namespace quillbay::testing;
 
 Q_DECLARE_METATYPE(quillbay::SecondaryWindow)
+Q_DECLARE_METATYPE(QKeyCombination)
 
 namespace {
 
@@ -177,14 +178,17 @@ class MainWindowTest : public QObject {
     void theMenus_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("menuCaption");
+        QTest::addColumn<QString>("accessKey");
         QTest::addColumn<QStringList>("items"); // object name|caption|shortcut
         QTest::newRow("File") << "mnuFile"
                               << "File"
+                              << "Alt+F"
                               << QStringList{"mnuFileNewGame|New Game|Ctrl+N",
                                              "mnuFileHighScores|High Scores|Ctrl+H",
                                              "mnuFilebar1|-|", "mnuFileExit|Exit|Ctrl+X"};
         QTest::newRow("Help") << "mnuHelp"
                               << "Help"
+                              << "Alt+H"
                               << QStringList{"mnuHelpContents|Contents|F1",
                                              "mnuFilebar3|-|",
                                              "mnuTarnwick|Tarnwick|",
@@ -197,6 +201,7 @@ class MainWindowTest : public QObject {
     void theMenus() {
         QFETCH(QString, menu);
         QFETCH(QString, menuCaption);
+        QFETCH(QString, accessKey);
         QFETCH(QStringList, items);
         StandInWindows windows;
         auto form1 = makeMainWindow(windows);
@@ -205,7 +210,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(bar[menu == QStringLiteral("mnuFile") ? 0 : 1]->menu()->objectName(), menu);
         auto* qmenu = form1->findChild<QMenu*>(menu);
         QVERIFY(qmenu != nullptr);
-        QCOMPARE(qmenu->title(), menuCaption);
+        // The caption as it reads, and the access key its ampersand gives.
+        QCOMPARE(QString(qmenu->title()).remove(QLatin1Char('&')), menuCaption);
+        QCOMPARE(QKeySequence::mnemonic(qmenu->title()).toString(), accessKey);
         const QList<QAction*> actions = qmenu->actions();
         QCOMPARE(actions.size(), items.size());
         for (int i = 0; i < items.size(); ++i) {
@@ -289,6 +296,69 @@ class MainWindowTest : public QObject {
         trigger(*form1, qPrintable(command));
         QCOMPARE(windows.created[kind], 2);
         delete form1->openWindow(kind);
+    }
+
+    // A shortcut typed while one of the game's windows is active: F1, Ctrl+H,
+    // Ctrl+N, and Ctrl+X or Ctrl+Q to exit, whichever window holds the keys.
+    void theShortcutsWorkFromEveryWindow_data() {
+        QTest::addColumn<QString>("from"); // the command that opened the active window
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("opens"); // a SecondaryWindow, or -1 for Exit
+        const int exit = -1;
+        const std::pair<const char*, const char*> froms[] = {{"board", ""},
+                                                             {"About", "mnuHelpAbout"},
+                                                             {"help", "mnuHelpContents"},
+                                                             {"player selection", "mnuFileNewGame"},
+                                                             {"high scores", "mnuFileHighScores"}};
+        for (const auto& [name, command] : froms) {
+            const auto row = [&](const char* key) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 from %2").arg(key, name)))
+                       << QString::fromLatin1(command);
+            };
+            row("F1") << QKeyCombination(Qt::Key_F1) << int(SecondaryWindow::Help);
+            row("Ctrl+H") << (Qt::CTRL | Qt::Key_H) << int(SecondaryWindow::HighScores);
+            row("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << int(SecondaryWindow::PlayerSelection);
+            row("Ctrl+X") << (Qt::CTRL | Qt::Key_X) << exit;
+            row("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << exit;
+        }
+    }
+    void theShortcutsWorkFromEveryWindow() {
+        QFETCH(QString, from);
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, opens);
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        QWidget* active = form1.get();
+        if (!from.isEmpty()) {
+            trigger(*form1, qPrintable(from));
+            active = nullptr;
+            for (SecondaryWindow kind : ActivationClosingOrder) {
+                if (QWidget* window = form1->openWindow(kind)) {
+                    active = window;
+                }
+            }
+            QVERIFY(active != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(active));
+        }
+        const int createdBefore =
+            opens < 0 ? 0 : windows.created[static_cast<SecondaryWindow>(opens)];
+
+        QTest::keyClick(active, key.key(), key.keyboardModifiers());
+
+        if (opens < 0) {
+            QVERIFY(!form1->isVisible());
+            QTRY_COMPARE(sound_.calls.back(), 105);
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+            return;
+        }
+        const auto kind = static_cast<SecondaryWindow>(opens);
+        QPointer<QWidget> opened = form1->openWindow(kind);
+        QVERIFY(opened != nullptr);
+        // Typed in the very window it opens, the command opens it afresh.
+        QCOMPARE(windows.created[kind], createdBefore + 1);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        delete opened;
     }
 
     void theMainWindowsActivationClosesTheSplash() {
