@@ -2,11 +2,16 @@
 
 #include "game_state.h"
 #include "ports.h"
+#include "ship.h"
 #include "timers.h"
 
 #include <string>
 
 namespace quillbay {
+
+namespace testing {
+struct BoardSetUp;
+}
 
 // The main window's game: its state, its timers and every handler of the board.
 // Events come in (window lifecycle, clicks, ticks); the state, the timers, sounds
@@ -35,15 +40,21 @@ class Board {
     // File > Exit, once the game windows are closed.
     void startExitSequence();
 
-    GameState& state() { return s_; }
+    // What the high-score window does once it has saved the table with the
+    // ended game's total in it.
+    void tableSaved();
+
+    // What the shell shows and drives; only the events above change them.
     const GameState& state() const { return s_; }
-    Timers& timers() { return timers_; }
     const Timers& timers() const { return timers_; }
 
     // A label's caption, as the player sees it.
     std::string caption(Label label) const;
 
   private:
+    // Tests set up the positions they start from (tests/support/board_set_up.h).
+    friend struct testing::BoardSetUp;
+
     // Game start and card deal.
     void newGame();
     void dealCard();

@@ -77,7 +77,7 @@ void Board::revealStep() {
     }
     if (s_.RevealStep == 6) {
         timers_.disable(TimerId::Timer2);
-        if (s_.Ship == 1) {
+        if (s_.Ship == ShipGameOver) {
             timers_.enable(TimerId::timer11);
         }
     }

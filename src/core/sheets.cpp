@@ -7,7 +7,7 @@ void Board::shipSteps() {
     if (s_.OpenLines == 0 && s_.spin > 0) {
         nextSheetDeal();
     }
-    if (s_.Ship == 1) {
+    if (s_.Ship == ShipGameOver) {
         gameEnd();
     }
 }
@@ -42,25 +42,31 @@ void Board::settleTheSheet() {
 
 // A click on the game-over ship.
 void Board::gameEnd() {
-    s_.Ship = 2;
+    s_.Ship = ShipEnded;
     settleTheSheet(); // points earned after the game-over event count too
     if (files_.readTenthScore() >= s_.PlayerTotal) {
         return;
     }
     PlaySound(115);
-    s_.Ship = 3;
+    s_.Ship = ShipEntersTable;
     windows_.openHighScoresForEntry();
+}
+
+void Board::tableSaved() {
+    if (s_.Ship == ShipEntersTable) {
+        s_.Ship = ShipTableSaved;
+    }
 }
 
 // timer11: the game-over ship.
 void Board::gameOverEvent() {
     // A click on the ship can end the game in the moment between the tick that
     // started this event and the event itself; an ended game stays ended.
-    if (s_.Ship >= 2) {
+    if (s_.Ship >= ShipEnded) {
         timers_.disable(TimerId::timer11);
         return;
     }
-    s_.Ship = 1;
+    s_.Ship = ShipGameOver;
     s_.ShipPending = 0;
     settleTheSheet();
     show(ShipCell, "SHIP2");

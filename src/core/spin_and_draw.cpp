@@ -37,7 +37,8 @@ const char* symbolBitmap(std::int16_t code) {
 
 // A click on Labelspin.
 void Board::spinRequest() {
-    if (s_.Ship != 0 || timers_.enabled(TimerId::Timer5) || timers_.enabled(TimerId::Timer6)) {
+    if (s_.Ship != ShipPlaying || timers_.enabled(TimerId::Timer5) ||
+        timers_.enabled(TimerId::Timer6)) {
         return;
     }
     s_.SplatFrame = 1;
@@ -181,17 +182,17 @@ void Board::lastSpinAssessment() {
         }
     }
     if (unreachableSingles > 0) {
-        s_.Ship = 1;
+        s_.Ship = ShipGameOver;
     }
     s_.ShipPending = 0;
     if (columnsWithTwoOrMore > 0) {
-        s_.Ship = 1;
+        s_.Ship = ShipGameOver;
     }
     if (reachableColumns > 2) {
-        s_.Ship = 0;
+        s_.Ship = ShipPlaying;
     }
-    if (s_.Ship == 1 && s_.SymbolDrawn == 0) {
-        s_.Ship = 0;
+    if (s_.Ship == ShipGameOver && s_.SymbolDrawn == 0) {
+        s_.Ship = ShipPlaying;
         s_.ShipPending = 1;
     }
 }

@@ -8,6 +8,7 @@
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "score_text.h"
+#include "ship.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -18,9 +19,6 @@
 
 namespace quillbay {
 namespace {
-
-constexpr int InsertShip = 3; // the game end has a total for the table
-constexpr int SavedShip = 4;
 
 // Keeps a long date or name off the next column.
 constexpr int ColumnGap = 60;
@@ -72,7 +70,7 @@ void HighScoreWindow::activate() {
     move(mainWindow_.position() + twips::point(2280, 890));
     background_ = loadBitmap(QStringLiteral("HIGH"));
     Label1_->setCursor(handCursor());
-    if (mainWindow_.ship() != InsertShip) {
+    if (mainWindow_.ship() != ShipEntersTable) {
         runShowMode();
     } else {
         runInsertMode();
@@ -101,8 +99,8 @@ void HighScoreWindow::runInsertMode() {
 }
 
 void HighScoreWindow::continueClicked() {
-    if (mainWindow_.ship() == InsertShip) {
-        mainWindow_.setShip(SavedShip);
+    if (mainWindow_.ship() == ShipEntersTable) {
+        mainWindow_.tableSaved();
         // A failed save leaves the old table whole; the player is told nothing.
         store_.writeTable(state_.ScoreTable);
     }

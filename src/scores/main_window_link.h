@@ -6,15 +6,16 @@
 namespace quillbay {
 
 // What the high-score and player-selection windows may reach of the main
-// window: its position, `Ship`, the caption of `ptotal`, its own caption and
-// its timer `Timer0`. Nothing else.
+// window: its position, `Ship` and the saving of the table, the caption of
+// `ptotal`, its own caption and its timer `Timer0`. Nothing else.
 class MainWindowLink {
   public:
     virtual ~MainWindowLink() = default;
     // Left and Top of Form1: the top-left corner of its frame, in pixels.
     virtual QPoint position() const = 0;
     virtual int ship() const = 0;
-    virtual void setShip(int Ship) = 0;
+    // The table with the ended game's total in it is saved.
+    virtual void tableSaved() = 0;
     virtual QString ptotalCaption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual void startTimer0() = 0;

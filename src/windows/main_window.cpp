@@ -206,8 +206,8 @@ int MainWindow::ship() const {
     return board_.state().Ship;
 }
 
-void MainWindow::setShip(int Ship) {
-    events_->deliver([Ship](Board& b) { b.state().Ship = static_cast<std::int16_t>(Ship); });
+void MainWindow::tableSaved() {
+    events_->deliver([](Board& b) { b.tableSaved(); });
 }
 
 QString MainWindow::ptotalCaption() const {

@@ -2,6 +2,7 @@
 
 #include "awards.h"
 #include "board.h"
+#include "board_set_up.h"
 #include "core_fakes.h"
 #include "virtual_clock.h"
 
@@ -21,7 +22,9 @@ class BoardTest : public ::testing::Test {
     RecordingRequests windows;
     Board board{random, sound, files, windows};
     VirtualClock clock{board};
-    GameState& s = board.state();
+    // The position a test starts from.
+    GameState& s = BoardSetUp::state(board);
+    Timers& timers = BoardSetUp::timers(board);
 
     // The card whose column c holds b, b+1, ..., b+4 from top to bottom.
     static int plainNumber(int c, int r) { return 15 * (c - 1) + r; }

@@ -86,7 +86,7 @@ TEST_F(DaubTest, NothingDaubsWhileTheLineCheckOrAFlashRuns) {
     for (TimerId running : {TimerId::Timer5, TimerId::Timer6}) {
         startGame({2, 17, 32, 47, 62});
         revealAll();
-        board.timers().enable(running);
+        timers.enable(running);
         click(2, 2);
         EXPECT_EQ(s.Card(2, 2), 17) << name(running);
     }
@@ -193,7 +193,7 @@ TEST_F(DaubTest, AHeldWhiteWildDaubsInAClosedColumnAndWhileTheLineCheckRuns) {
     revealAll();
     board.clickPicture(reelBox(3));
     s.ColumnClosed(4) = 1;
-    board.timers().enable(TimerId::Timer5);
+    timers.enable(TimerId::Timer5);
     click(4, 5);
     EXPECT_EQ(s.Card(4, 5), 0);
     EXPECT_EQ(s.ColumnClosed(4), 0);

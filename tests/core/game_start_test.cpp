@@ -85,7 +85,7 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     s.ShipPending = 1;
     s.Ship = 2;
     s.free = 2;
-    board.timers().enable(TimerId::Timer6);
+    timers.enable(TimerId::Timer6);
 
     scriptCard();
     board.startNewGame();

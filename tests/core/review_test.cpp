@@ -19,9 +19,9 @@ class TimerRestartTest : public BoardTest, public ::testing::WithParamInterface<
 
 TEST_P(TimerRestartTest, OneEventRestartsTheCountdownOrLeavesIt) {
     board.load();
-    board.timers().enable(TimerId::Timer5);
+    timers.enable(TimerId::Timer5);
     clock.advance(30);
-    GetParam().event(board.timers());
+    GetParam().event(timers);
     EXPECT_EQ(clock.nextDue(), GetParam().firstTick);
     EXPECT_EQ(clock.step(), TimerId::Timer5);
     EXPECT_EQ(clock.now(), GetParam().firstTick);
@@ -206,7 +206,7 @@ TEST_P(TimerGroupTest, AResetStopsTimerZeroToEightAndNoOther) {
     revealAll();
     s.OpenLines = 0; // a finished card, so that the ship deals
     for (const TimerSpec& spec : TimerTable) {
-        board.timers().enable(spec.id);
+        timers.enable(spec.id);
     }
     GetParam().event(board);
     for (const TimerSpec& spec : TimerTable) {

@@ -151,7 +151,7 @@ TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
     revealAll();
     s.stotal = 500;
     s.Ship = 1; // as set by the last-spin assessment of a spin that drew a symbol
-    board.timers().enable(TimerId::Timer2);
+    timers.enable(TimerId::Timer2);
     s.RevealStep = 3;
     board.clickPicture(ShipCell);
     EXPECT_EQ(s.Ship, 3);
@@ -166,6 +166,17 @@ TEST_F(SheetsTest, ACentreClickWithLinesOpenDealsNothingAndEndsNothing) {
     board.clickPicture(ShipCell);
     EXPECT_EQ(board.caption(Label::sheet), "1");
     EXPECT_EQ(s.Ship, 0);
+}
+
+// Only a total on its way into the table can be saved; a saved table stays
+// saved until the next game.
+TEST_F(SheetsTest, TheTableSavedSetsShipFourOnlyFromThree) {
+    for (const std::int16_t before :
+         {ShipPlaying, ShipGameOver, ShipEnded, ShipEntersTable, ShipTableSaved}) {
+        s.Ship = before;
+        board.tableSaved();
+        EXPECT_EQ(s.Ship, before >= ShipEntersTable ? ShipTableSaved : before) << before;
+    }
 }
 
 } // namespace

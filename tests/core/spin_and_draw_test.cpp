@@ -60,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpinTest, ASpinIsRefusedWhileTheShipIsSetOrLinesAreBeingChecked) {
     startGame({2, 17, 32, 47, 62});
-    for (auto setUp : {+[](Board& b) { b.state().Ship = 1; },
-                       +[](Board& b) { b.timers().enable(TimerId::Timer5); },
-                       +[](Board& b) { b.timers().enable(TimerId::Timer6); }}) {
+    for (auto setUp : {+[](Board& b) { BoardSetUp::state(b).Ship = 1; },
+                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::Timer5); },
+                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::Timer6); }}) {
         setUp(board);
         board.clickLabelspin();
         EXPECT_FALSE(board.timers().enabled(TimerId::Timer9));
         s.Ship = 0;
-        board.timers().disable(TimerId::Timer5);
-        board.timers().disable(TimerId::Timer6);
+        timers.disable(TimerId::Timer5);
+        timers.disable(TimerId::Timer6);
     }
 }
 

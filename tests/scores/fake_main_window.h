@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window_link.h"
+#include "ship.h"
 
 // Stands in for Form1 and records what the secondary windows do to it.
 struct FakeMainWindow : quillbay::MainWindowLink {
@@ -12,7 +13,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
 
     QPoint position() const override { return Position; }
     int ship() const override { return Ship; }
-    void setShip(int value) override { Ship = value; }
+    void tableSaved() override { Ship = quillbay::ShipTableSaved; }
     QString ptotalCaption() const override { return ptotal; }
     void setCaption(const QString& text) override { caption = text; }
     void startTimer0() override { ++timer0Starts; }

@@ -1,6 +1,7 @@
 #include "board_fakes.h"
 
 #include "accessible_names.h"
+#include "board_set_up.h"
 #include "click_area.h"
 #include "picture_view.h"
 #include "score_files_adapter.h"
@@ -183,7 +184,7 @@ class BoardWidgetTest : public QObject {
 
     void aCounterOfTenThousandShowsWithoutGrouping() {
         VirtualBoard game(files_);
-        game.deliver([](Board& b) { b.state().stotal = 10000; });
+        game.deliver([](Board& b) { BoardSetUp::state(b).stotal = 10000; });
         QCOMPARE(game.widget.label(Label::stotal)->text(), QStringLiteral("10000"));
     }
 

@@ -126,7 +126,7 @@ void AutoPlayer::randomClick() {
 
 AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
     GameResult result;
-    GameState& s = board_.state();
+    const GameState& s = board_.state();
     board_.startNewGame();
     while (board_.timers().enabled(TimerId::Timer0) && clock_.step()) {
     }
