@@ -1,7 +1,5 @@
 #include "accessible_names.h"
 
-#include <QHash>
-
 namespace quillbay {
 
 namespace {
@@ -10,56 +8,31 @@ int columnOf(int box) {
     return (box - 1) % 5 + 1;
 }
 
-const QHash<QString, QString>& namedPictures() {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("BLANKA"), QStringLiteral("empty")},
-        {QStringLiteral("BLANKB"), QStringLiteral("empty")},
-        {QStringLiteral("BLANK"), QStringLiteral("empty")},
-        // The flash turns the chests; they are still daubed cells.
-        {QStringLiteral("CHEST"), QStringLiteral("daubed")},
-        {QStringLiteral("CHESTA"), QStringLiteral("daubed")},
-        {QStringLiteral("CHESTB"), QStringLiteral("daubed")},
-        {QStringLiteral("CHESTC"), QStringLiteral("daubed")},
-        {QStringLiteral("CHESTD"), QStringLiteral("daubed")},
-        {QStringLiteral("SHIP1"), QStringLiteral("Continue ship")},
-        {QStringLiteral("SHIP2"), QStringLiteral("Game Over ship")},
-        {QStringLiteral("SKULL"), QStringLiteral("skull")},
-        {QStringLiteral("FREE"), QStringLiteral("FREE")},
-        {QStringLiteral("MONEY"), QStringLiteral("MONEY")},
-        {QStringLiteral("WILDBLUE"), QStringLiteral("blue wild")},
-        {QStringLiteral("WILDBLUEA"), QStringLiteral("blue wild")},
-        {QStringLiteral("WILDBLUEB"), QStringLiteral("blue wild")},
-        {QStringLiteral("WILDBLUEC"), QStringLiteral("blue wild")},
-        {QStringLiteral("WILDWHITE"), QStringLiteral("white wild")},
-        {QStringLiteral("WILDWHITEA"), QStringLiteral("white wild, taken up")},
-        {QStringLiteral("WILDWHITEB"), QStringLiteral("white wild, taken up")},
-        {QStringLiteral("WILDWHITEC"), QStringLiteral("white wild, taken up")},
-        {QStringLiteral("WILDBLUEZ"), QStringLiteral("used blue wild")},
-        {QStringLiteral("WILDWHITEZ"), QStringLiteral("used white wild")},
-    };
-    return names;
-}
-
 } // namespace
 
-QString accessibleNameFor(int box, const QString& picture) {
-    if (const auto found = namedPictures().constFind(picture);
-        found != namedPictures().constEnd()) {
-        return *found;
+QString accessibleNameFor(int box, const BoxFace& face) {
+    // clang-format off
+    switch (face.shows) {
+    case Shows::Nothing: return {};
+    case Shows::Empty: return QStringLiteral("empty");
+    case Shows::ClearedReel: return QStringLiteral("empty");
+    case Shows::Number: return QStringLiteral("column %1, %2").arg(columnOf(box)).arg(face.number);
+    // The flash turns the chests; they are still daubed cells.
+    case Shows::Chest: return QStringLiteral("daubed");
+    case Shows::ContinueShip: return QStringLiteral("Continue ship");
+    case Shows::GameOverShip: return QStringLiteral("Game Over ship");
+    case Shows::Splash: return QStringLiteral("spinning");
+    case Shows::Skull: return QStringLiteral("skull");
+    case Shows::Free: return QStringLiteral("FREE");
+    case Shows::Money: return QStringLiteral("MONEY");
+    case Shows::BlueWild: return QStringLiteral("blue wild");
+    case Shows::WhiteWild: return QStringLiteral("white wild");
+    case Shows::HeldWhiteWild: return QStringLiteral("white wild, taken up");
+    case Shows::UsedBlueWild: return QStringLiteral("used blue wild");
+    case Shows::UsedWhiteWild: return QStringLiteral("used white wild");
     }
-    if (picture.startsWith(QStringLiteral("SPLAT"))) {
-        return QStringLiteral("spinning");
-    }
-    bool isNumber = false;
-    int number = picture.toInt(&isNumber);
-    if (isNumber) {
-        // Reel bitmaps carry the ball's number plus 100.
-        if (number > 100) {
-            number -= 100;
-        }
-        return QStringLiteral("column %1, %2").arg(columnOf(box)).arg(number);
-    }
-    return picture;
+    // clang-format on
+    return {};
 }
 
 QString accessibleDescriptionFor(int box) {

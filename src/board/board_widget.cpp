@@ -122,10 +122,10 @@ void BoardWidget::refresh() {
     for (int box = 1; box <= 30; ++box) {
         const PictureBox& shown = state.Picture(box);
         PictureView* view = pictures_[box - 1];
-        const QString picture = QString::fromStdString(shown.picture);
-        if (picture != view->picture()) {
-            view->setPicture(picture);
-            view->setAccessibleName(accessibleNameFor(box, picture));
+        if (shown.face != faces_[box - 1]) {
+            faces_[box - 1] = shown.face;
+            view->setPicture(QString::fromStdString(shown.picture));
+            view->setAccessibleName(accessibleNameFor(box, shown.face));
         }
         if (shown.enabled != view->isEnabled()) {
             view->setEnabled(shown.enabled);

@@ -64,6 +64,7 @@ class BoardWidget : public QWidget {
     const Board& board_;
     BoardEvents& events_;
     std::array<PictureView*, 30> pictures_{};
+    std::array<BoxFace, 30> faces_{}; // what each box was last told to show
     std::array<QLabel*, 6> labels_{};
     ClickArea* Labelspin_ = nullptr;
     FocusMark* focusMark_ = nullptr;

@@ -96,7 +96,10 @@ class Board {
 
     void PlaySound(int number);
     void StopSound();
-    void show(int box, std::string picture) { s_.Picture(box).picture = std::move(picture); }
+    void show(int box, const BoxFace& face) {
+        s_.Picture(box).face = face;
+        s_.Picture(box).picture = pictureName(box, face);
+    }
     bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }
 
     RandomSource& random_;

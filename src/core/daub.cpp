@@ -39,7 +39,7 @@ void Board::DaubCell(int r, int c) {
 
     s_.Card(c, r) = 0;
     if (s_.Draw(c) == SymbolWildBlue) {
-        show(reelBox(c), "WILDBLUEZ");
+        show(reelBox(c), {Shows::UsedBlueWild});
     }
     if (!held) {
         s_.Draw(c) = 0; // the column's result is spent
@@ -66,7 +66,7 @@ void Board::DaubCell(int r, int c) {
     }
 
     PlaySound(106);
-    show(cellBox(c, r), "CHEST");
+    show(cellBox(c, r), {Shows::Chest});
     timers_.enable(TimerId::Timer5);
 }
 

@@ -2,16 +2,13 @@
 #include "board.h"
 #include "line_table.h"
 
-#include <array>
-
 namespace quillbay {
 
 namespace {
 
 // Frame f of a flash: the chest turning, four pictures a turn.
-const char* chestFrame(int f) {
-    static constexpr std::array<const char*, 4> Frames{"CHESTA", "CHESTB", "CHESTC", "CHESTD"};
-    return Frames[static_cast<std::size_t>((f - 1) % 4)];
+BoxFace chestFrame(int f) {
+    return {Shows::Chest, static_cast<std::int16_t>((f - 1) % 4 + 1)};
 }
 
 } // namespace
@@ -76,7 +73,7 @@ void Board::fullCardFlash() {
         s_.OpenLines = 0;
         s_.stotal += sheetBonus(s_.spin);
         s_.spin += SpinsAfterFullCard;
-        show(ShipCell, "SHIP1");
+        show(ShipCell, {Shows::ContinueShip});
         timers_.disable(TimerId::Timer8);
     }
 }

@@ -17,10 +17,10 @@ void Board::load() {
     timers_.disableGameTimers();
     s_.windowPicture = "MAP";
     for (int box = 1; box <= 25; ++box) {
-        show(box, "BLANKA");
+        show(box, {Shows::Empty});
     }
     for (int c = 1; c <= 5; ++c) {
-        show(reelBox(c), "BLANKB");
+        show(reelBox(c), {Shows::Empty});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box_face.h"
 #include "one_based.h"
 #include "symbols.h"
 
@@ -8,9 +9,10 @@
 
 namespace quillbay {
 
-// A picture box of the board: the bitmap it shows, by name or number as text
-// ("MAP", "CHEST", "17", "117"), and whether it takes clicks.
+// A picture box of the board: what it shows, the name of the bitmap that shows
+// it ("CHEST", "17", "117"), and whether it takes clicks.
 struct PictureBox {
+    BoxFace face;
     std::string picture;
     bool enabled = false;
     bool operator==(const PictureBox&) const = default;

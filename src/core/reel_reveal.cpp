@@ -1,8 +1,6 @@
 #include "awards.h"
 #include "board.h"
 
-#include <array>
-
 namespace quillbay {
 
 namespace {
@@ -24,18 +22,19 @@ void Board::revealStep() {
     int skullRoll = 10; // a tick without a bonus-sheet skull always advances
     s_.Picture(ShipCell).enabled = true;
 
-    ReelValue revealed;
+    Shows revealed = Shows::Nothing;
     if (s_.RevealStep >= 1 && s_.RevealStep <= 5) {
         const int c = s_.RevealStep;
-        show(reelBox(c), bitmapName(s_.Reel(c)));
+        const BoxFace face = revealedFace(s_.Reel(c));
+        show(reelBox(c), face);
         s_.Picture(reelBox(c)).enabled = true;
-        revealed = s_.Reel(c);
-        if (!isNamed(revealed, "SKULL")) {
+        revealed = face.shows;
+        if (revealed != Shows::Skull) {
             s_.ColumnClosed(c) = 0;
         }
     }
 
-    if (isNamed(revealed, "FREE")) {
+    if (revealed == Shows::Free) {
         PlaySound(110);
         if (s_.free < 3) {
             s_.free += 1;
@@ -44,14 +43,14 @@ void Board::revealStep() {
             s_.spin += 1;
         }
     }
-    if (isNamed(revealed, "MONEY")) {
+    if (revealed == Shows::Money) {
         PlaySound(113);
         s_.stotal += MoneyPoints;
         if (s_.BonusSheet == 1) {
             s_.stotal += BonusSheetMoneyExtra;
         }
     }
-    if (isNamed(revealed, "SKULL")) {
+    if (revealed == Shows::Skull) {
         PlaySound(109);
         if (s_.BonusSheet == 0) {
             skullPenalty();
@@ -90,8 +89,6 @@ void Board::skullPenalty() {
 
 // Timer7: a skull turning into a blue wild, twelve frames.
 void Board::blueWildFrame() {
-    static constexpr std::array<const char*, 4> Frames{"WILDBLUEA", "WILDBLUEB", "WILDBLUEC",
-                                                       "WILDBLUE"};
     const int c = s_.BlueWildColumn;
     // The first tick comes after the resting second, so the skull stays in view.
     timers_.setInterval(TimerId::Timer7, 75);
@@ -99,7 +96,7 @@ void Board::blueWildFrame() {
         PlaySound(111);
     }
     const int frame = s_.BlueWildFrame;
-    show(reelBox(c), Frames[static_cast<std::size_t>((frame - 1) % 4)]);
+    show(reelBox(c), {Shows::BlueWild, static_cast<std::int16_t>((frame - 1) % 4 + 1)});
     if ((frame - 1) % 4 == 0) {
         s_.Draw(c) = SymbolWildBlue;
     }
@@ -129,13 +126,11 @@ void Board::takeUpWhiteWild(int c) {
 
 // Timer3: the held white wild turns, four frames in a loop.
 void Board::whiteWildFrame() {
-    static constexpr std::array<const char*, 4> Frames{"WILDWHITEA", "WILDWHITEB", "WILDWHITEC",
-                                                       "WILDWHITE"};
     if (s_.WhiteWildColumn < 1 || s_.WhiteWildColumn > 5) {
         return;
     }
     show(reelBox(s_.WhiteWildColumn),
-         Frames[static_cast<std::size_t>((s_.WhiteWildFrame - 1) % 4)]);
+         {Shows::HeldWhiteWild, static_cast<std::int16_t>((s_.WhiteWildFrame - 1) % 4 + 1)});
     s_.WhiteWildFrame =
         static_cast<std::int16_t>(s_.WhiteWildFrame == 4 ? 1 : s_.WhiteWildFrame + 1);
 }
@@ -143,7 +138,7 @@ void Board::whiteWildFrame() {
 // Timer4: the spent white wild shows Used, and is no longer held.
 void Board::whiteWildClosing() {
     if (s_.WhiteWildColumn >= 1 && s_.WhiteWildColumn <= 5) {
-        show(reelBox(s_.WhiteWildColumn), "WILDWHITEZ");
+        show(reelBox(s_.WhiteWildColumn), {Shows::UsedWhiteWild});
     }
     s_.WhiteWildColumn = 0;
     timers_.disable(TimerId::Timer4);

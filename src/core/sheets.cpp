@@ -69,7 +69,7 @@ void Board::gameOverEvent() {
     s_.Ship = ShipGameOver;
     s_.ShipPending = 0;
     settleTheSheet();
-    show(ShipCell, "SHIP2");
+    show(ShipCell, {Shows::GameOverShip});
     timers_.disable(TimerId::timer11);
     PlaySound(115);
 }

@@ -21,18 +21,6 @@ std::int16_t symbolForPick(int pick) {
     return SymbolWildWhite;
 }
 
-const char* symbolBitmap(std::int16_t code) {
-    // clang-format off
-    switch (code) {
-    case SymbolSkull: return "SKULL";
-    case SymbolFree: return "FREE";
-    case SymbolMoney: return "MONEY";
-    case SymbolWildBlue: return "WILDBLUE";
-    default: return "WILDWHITE";
-    }
-    // clang-format on
-}
-
 } // namespace
 
 // A click on Labelspin.
@@ -54,14 +42,14 @@ void Board::splash() {
     }
     if (f >= 1 && f <= 6) {
         for (int c = 1; c <= 5; ++c) {
-            show(reelBox(c), "SPLAT" + std::to_string(f));
+            show(reelBox(c), {Shows::Splash, static_cast<std::int16_t>(f)});
         }
     }
     ++s_.SplatFrame;
     if (f == 6) {
         // The sixth frame is replaced in the same tick, so it never stays on screen.
         for (int c = 1; c <= 5; ++c) {
-            show(reelBox(c), "BLANK");
+            show(reelBox(c), {Shows::ClearedReel});
         }
         timers_.enable(s_.NormalDraw == 1 ? TimerId::Timer10 : TimerId::Timer1);
         s_.NormalDraw = 1;
@@ -107,7 +95,7 @@ void Board::cardRevealAndFirstDraw() {
     const int r = k - 5 * (c - 1);
     // A cell daubed before the reveal reached it keeps its chest.
     if (s_.Card(c, r) > 0) {
-        show(cellBox(c, r), std::to_string(s_.Card(c, r)));
+        show(cellBox(c, r), {Shows::Number, s_.Card(c, r)});
     }
     PlaySound(101); // each tick's start cuts off the previous one
 
@@ -146,12 +134,10 @@ void Board::drawFiveResults() {
 
 void Board::fillReel() {
     for (int c = 1; c <= 5; ++c) {
-        if (s_.Draw(c) < 100) {
-            s_.Reel(c) = static_cast<std::int16_t>(s_.Draw(c) + 100);
-        } else {
+        if (s_.Draw(c) >= FirstSymbol) {
             s_.SymbolDrawn = 1;
-            s_.Reel(c) = std::string(symbolBitmap(s_.Draw(c)));
         }
+        s_.Reel(c) = reelValue(s_.Draw(c));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "box_face.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -13,20 +16,50 @@ inline constexpr std::int16_t SymbolMoney = 300;
 inline constexpr std::int16_t SymbolWildBlue = 400;
 inline constexpr std::int16_t SymbolWildWhite = 500;
 
+// The lowest symbol code: every result below it is a ball.
+inline constexpr std::int16_t FirstSymbol = SymbolSkull;
+
+struct SymbolSpec {
+    std::int16_t code;
+    const char* bitmap;
+    Shows shows;
+};
+
+inline constexpr std::array<SymbolSpec, 5> SymbolTable{{
+    {SymbolSkull, "SKULL", Shows::Skull},
+    {SymbolFree, "FREE", Shows::Free},
+    {SymbolMoney, "MONEY", Shows::Money},
+    {SymbolWildBlue, "WILDBLUE", Shows::BlueWild},
+    {SymbolWildWhite, "WILDWHITE", Shows::WhiteWild},
+}};
+
 // What a reel box is to show when revealed: the number of a ball's reel bitmap
-// (101 to 175) or the symbol's bitmap name.
+// (the ball plus `ReelBitmapOffset`) or the symbol's bitmap name.
 using ReelValue = std::variant<std::int16_t, std::string>;
 
-inline std::string bitmapName(const ReelValue& value) {
-    if (const auto* number = std::get_if<std::int16_t>(&value)) {
-        return std::to_string(*number);
+inline ReelValue reelValue(std::int16_t result) {
+    if (result < FirstSymbol) {
+        return static_cast<std::int16_t>(result + ReelBitmapOffset);
     }
-    return std::get<std::string>(value);
+    for (const SymbolSpec& symbol : SymbolTable) {
+        if (symbol.code == result) {
+            return std::string(symbol.bitmap);
+        }
+    }
+    return std::string(SymbolTable.back().bitmap);
 }
 
-inline bool isNamed(const ReelValue& value, const char* name) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text != nullptr && *text == name;
+// What the reel box shows once it has opened on `value`.
+inline BoxFace revealedFace(const ReelValue& value) {
+    if (const auto* number = std::get_if<std::int16_t>(&value)) {
+        return {Shows::Number, static_cast<std::int16_t>(*number - ReelBitmapOffset)};
+    }
+    for (const SymbolSpec& symbol : SymbolTable) {
+        if (std::get<std::string>(value) == symbol.bitmap) {
+            return {symbol.shows};
+        }
+    }
+    return {};
 }
 
 } // namespace quillbay

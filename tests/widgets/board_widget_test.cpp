@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(quillbay::BoxFace)
+
 using namespace quillbay;
 using namespace quillbay::testing;
 
@@ -190,48 +192,38 @@ class BoardWidgetTest : public QObject {
 
     void accessibleNames_data() {
         QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("picture");
+        QTest::addColumn<BoxFace>("face");
         QTest::addColumn<QString>("name");
-        QTest::newRow("card number") << 7 << "17"
-                                     << "column 2, 17";
-        QTest::newRow("reel ball") << 27 << "117"
-                                   << "column 2, 17";
-        QTest::newRow("daubed") << 3 << "CHEST"
-                                << "daubed";
-        QTest::newRow("flashing chest") << 3 << "CHESTC"
-                                        << "daubed";
-        QTest::newRow("continue ship") << 13 << "SHIP1"
-                                       << "Continue ship";
-        QTest::newRow("game over ship") << 13 << "SHIP2"
-                                        << "Game Over ship";
-        QTest::newRow("blank cell") << 1 << "BLANKA"
-                                    << "empty";
-        QTest::newRow("blank reel") << 30 << "BLANK"
-                                    << "empty";
-        QTest::newRow("skull") << 26 << "SKULL"
-                               << "skull";
-        QTest::newRow("free") << 26 << "FREE"
-                              << "FREE";
-        QTest::newRow("money") << 26 << "MONEY"
-                               << "MONEY";
-        QTest::newRow("blue wild") << 28 << "WILDBLUE"
-                                   << "blue wild";
-        QTest::newRow("turning blue wild") << 28 << "WILDBLUEB"
-                                           << "blue wild";
-        QTest::newRow("white wild") << 29 << "WILDWHITE"
-                                    << "white wild";
-        QTest::newRow("used blue wild") << 28 << "WILDBLUEZ"
-                                        << "used blue wild";
-        QTest::newRow("used white wild") << 29 << "WILDWHITEZ"
-                                         << "used white wild";
-        QTest::newRow("splash") << 29 << "SPLAT3"
-                                << "spinning";
+        const auto row = [](const char* name, int box, Shows shows, int number, const char* said) {
+            QTest::newRow(name) << box << BoxFace{shows, static_cast<std::int16_t>(number)}
+                                << QString::fromLatin1(said);
+        };
+        row("card number", 7, Shows::Number, 17, "column 2, 17");
+        row("reel ball", 27, Shows::Number, 17, "column 2, 17");
+        row("daubed", 3, Shows::Chest, 0, "daubed");
+        row("flashing chest", 3, Shows::Chest, 3, "daubed");
+        row("continue ship", 13, Shows::ContinueShip, 0, "Continue ship");
+        row("game over ship", 13, Shows::GameOverShip, 0, "Game Over ship");
+        row("blank cell", 1, Shows::Empty, 0, "empty");
+        row("blank reel", 30, Shows::ClearedReel, 0, "empty");
+        row("skull", 26, Shows::Skull, 0, "skull");
+        row("free", 26, Shows::Free, 0, "FREE");
+        row("money", 26, Shows::Money, 0, "MONEY");
+        row("blue wild", 28, Shows::BlueWild, 0, "blue wild");
+        row("turning blue wild", 28, Shows::BlueWild, 2, "blue wild");
+        row("white wild", 29, Shows::WhiteWild, 0, "white wild");
+        // The held wild's fourth frame is the still white wild's bitmap; it is
+        // still taken up.
+        row("held white wild", 29, Shows::HeldWhiteWild, 4, "white wild, taken up");
+        row("used blue wild", 28, Shows::UsedBlueWild, 0, "used blue wild");
+        row("used white wild", 29, Shows::UsedWhiteWild, 0, "used white wild");
+        row("splash", 29, Shows::Splash, 3, "spinning");
     }
     void accessibleNames() {
         QFETCH(int, box);
-        QFETCH(QString, picture);
+        QFETCH(BoxFace, face);
         QFETCH(QString, name);
-        QCOMPARE(accessibleNameFor(box, picture), name);
+        QCOMPARE(accessibleNameFor(box, face), name);
     }
 };
 
