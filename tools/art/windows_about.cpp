@@ -140,8 +140,8 @@ void paintAbout(QPainter& painter) {
     small.paragraph(QStringLiteral("Quillbay 1.0 for the Linux desktop."), serif(11),
                     colour::fadedInk);
     small.space(2);
-    small.paragraph(QStringLiteral("Copyright \u00a9 the makers of Quillbay. All rights "
-                                   "reserved."),
+    small.paragraph(QStringLiteral("\u00a9 the makers of Quillbay. Free software "
+                                   "under the GNU GPL, version 3 or later."),
                     serif(11), colour::fadedInk);
     small.space(2);
     small.paragraph(QStringLiteral("Fair winds and full cards!"), serif(11, true), colour::ink);
