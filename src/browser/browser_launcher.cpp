@@ -1,9 +1,9 @@
 #include "browser_launcher.h"
 
+#include "browser_program.h"
 #include "browser_protocol.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -22,8 +22,7 @@ constexpr int TerminateWaitMs = 2000;
 constexpr int KillWaitMs = 1000;
 
 QString browserProgram() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("quillbay-browser"));
+    return findBrowserProgram(QCoreApplication::applicationDirPath());
 }
 
 } // namespace

@@ -3,10 +3,8 @@
 #include "line_file.h"
 #include "score_text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <utility>
 
@@ -27,8 +25,9 @@ ScoreEntry entryAt(const QStringList& lines, int k) {
     return {lines[first], lines[first + 1], scoreFromText(lines[first + 2])};
 }
 
-bool createDefault(const QString& path, int count) {
-    if (QFileInfo::exists(path)) {
+// Writes `path` with `count` lines "0" unless the file read in its place exists.
+bool createDefault(const QString& readPath, const QString& path, int count) {
+    if (QFileInfo::exists(readPath)) {
         return true;
     }
     QStringList lines;
@@ -38,44 +37,48 @@ bool createDefault(const QString& path, int count) {
     return line_file::writeLines(path, lines);
 }
 
+constexpr QLatin1String DataName("Data");
+constexpr QLatin1String ListName("List");
+
 } // namespace
 
-ScoreStore::ScoreStore(QString folder) : folder_(std::move(folder)) {}
+ScoreStore::ScoreStore(QString folder) : location_{std::move(folder), {}} {}
 
-QString ScoreStore::defaultFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (!programFolder.isEmpty() && QFileInfo(programFolder).isWritable()) {
-        return programFolder;
-    }
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(userFolder);
-    return userFolder;
-}
+ScoreStore::ScoreStore(ScoreLocation location) : location_(std::move(location)) {}
 
 QString ScoreStore::dataPath() const {
-    return QDir(folder_).filePath(QStringLiteral("Data"));
+    return QDir(location_.folder).filePath(DataName);
 }
 
 QString ScoreStore::listPath() const {
-    return QDir(folder_).filePath(QStringLiteral("List"));
+    return QDir(location_.folder).filePath(ListName);
+}
+
+QString ScoreStore::readPath(QLatin1String name) const {
+    const QString written = QDir(location_.folder).filePath(name);
+    if (location_.readOnlyFolder.isEmpty() || QFileInfo::exists(written)) {
+        return written;
+    }
+    const QString readOnly = QDir(location_.readOnlyFolder).filePath(name);
+    return QFileInfo::exists(readOnly) ? readOnly : written;
 }
 
 bool ScoreStore::ensureFiles() const {
-    const bool dataReady = createDefault(dataPath(), DataLines);
-    const bool listReady = createDefault(listPath(), ListLines);
+    const bool dataReady = createDefault(readPath(DataName), dataPath(), DataLines);
+    const bool listReady = createDefault(readPath(ListName), listPath(), ListLines);
     return dataReady && listReady;
 }
 
 QString ScoreStore::readBestScore() const {
-    return readPadded(dataPath(), 3)[2];
+    return readPadded(readPath(DataName), 3)[2];
 }
 
 std::int32_t ScoreStore::readTenthScore() const {
-    return scoreFromText(readPadded(dataPath(), DataLines)[DataLines - 1]);
+    return scoreFromText(readPadded(readPath(DataName), DataLines)[DataLines - 1]);
 }
 
 ScoreTable ScoreStore::readTable() const {
-    const QStringList lines = readPadded(dataPath(), DataLines);
+    const QStringList lines = readPadded(readPath(DataName), DataLines);
     ScoreTable table;
     for (int k = 1; k <= ScoreTable::size(); ++k) {
         table(k) = entryAt(lines, k);
@@ -85,7 +88,7 @@ ScoreTable ScoreStore::readTable() const {
 
 std::vector<ScoreEntry> ScoreStore::readTableRows() const {
     std::vector<ScoreEntry> rows;
-    const QStringList lines = readPadded(dataPath(), DataLines);
+    const QStringList lines = readPadded(readPath(DataName), DataLines);
     for (int k = 1; k <= ScoreTable::size(); ++k) {
         ScoreEntry entry = entryAt(lines, k);
         if (entry.isEmpty()) {
@@ -105,11 +108,11 @@ bool ScoreStore::writeTable(const ScoreTable& table) const {
 }
 
 QString ScoreStore::readCurrentPlayer() const {
-    return readPadded(listPath(), 1)[0];
+    return readPadded(readPath(ListName), 1)[0];
 }
 
 PlayerSlots ScoreStore::readKnownPlayers() const {
-    const QStringList lines = readPadded(listPath(), ListLines);
+    const QStringList lines = readPadded(readPath(ListName), ListLines);
     PlayerSlots remembered;
     for (int slot = 1; slot <= PlayerSlots::size(); ++slot) {
         remembered(slot) = lines[slot];

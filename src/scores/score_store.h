@@ -2,6 +2,7 @@
 
 #include "player_slots.h"
 #include "score_entry.h"
+#include "score_location.h"
 
 #include <QString>
 
@@ -22,18 +23,17 @@ class ScoreStore {
 
     // `folder` holds Data and List.
     explicit ScoreStore(QString folder);
+    // Writes go to `location.folder`; a file it lacks is read from
+    // `location.readOnlyFolder`, until the first write puts it in `folder`.
+    explicit ScoreStore(ScoreLocation location);
 
-    // The program's folder when it is writable (a portable copy), otherwise the
-    // per-user data folder, created if needed: an installed program's folder is
-    // not the player's to write.
-    static QString defaultFolder();
-
-    QString folder() const { return folder_; }
+    QString folder() const { return location_.folder; }
+    // Where Data and List are written.
     QString dataPath() const;
     QString listPath() const;
 
     // Creates Data, then List, with every line "0", each unless a file or folder
-    // of that name exists. False if one could not be created.
+    // of that name exists in either folder. False if one could not be created.
     bool ensureFiles() const;
 
     // Line 3 of Data, unparsed.
@@ -53,7 +53,10 @@ class ScoreStore {
     bool writePlayerList(const QString& currentPlayer, const PlayerSlots& knownPlayers) const;
 
   private:
-    QString folder_;
+    // Where a file is read: the written one once it exists.
+    QString readPath(QLatin1String name) const;
+
+    ScoreLocation location_;
 };
 
 } // namespace quillbay

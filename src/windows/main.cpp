@@ -1,4 +1,7 @@
+#include "application_identity.h"
 #include "board_widget.h"
+#include "command_line.h"
+#include "display_failure.h"
 #include "first_paint_report.h"
 #include "fonts.h"
 #include "game_windows.h"
@@ -6,6 +9,7 @@
 #include "main_window.h"
 #include "pictures.h"
 #include "score_files_adapter.h"
+#include "score_location.h"
 #include "score_store.h"
 #include "sdl_sound_player.h"
 #include "splash_window.h"
@@ -16,8 +20,12 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+    if (const auto exitStatus = quillbay::answerCommandLine(argc, argv)) {
+        return *exitStatus;
+    }
     // A program cannot place its own windows on Wayland, and every window of
     // the game stands at a fixed place beside the main window: run on XWayland.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
@@ -25,10 +33,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
-    // Names the per-user data folder that holds Data and List when the
-    // program's own folder is not writable.
-    QApplication::setApplicationName(QStringLiteral("Quillbay"));
+    quillbay::nameTheApplication();
+    auto displayFailure = std::make_optional<quillbay::DisplayFailureReport>();
     QApplication app(argc, argv);
+    displayFailure.reset();
     // The sound device opens on its thread while the windows are made.
     quillbay::SdlSoundPlayer sound;
     // Decoded beside the start-up: the first window's pictures.
@@ -45,7 +53,7 @@ int main(int argc, char* argv[]) {
     quillbay::quitOnTerminationSignals();
 
     auto random = quillbay::StandardRandom::fromEntropy();
-    const quillbay::ScoreStore store(quillbay::ScoreStore::defaultFolder());
+    const quillbay::ScoreStore store(quillbay::scoreLocation());
     quillbay::ScoreFilesAdapter files(store);
     quillbay::GameWindows windows(store);
     quillbay::LaunchedBrowser browser;

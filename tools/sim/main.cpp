@@ -1,4 +1,4 @@
-// quillbay-sim --games N --seed S: plays N whole games on the virtual clock and
+// quillbay-sim [--games N] [--seed S]: plays N whole games on the virtual clock and
 // prints what they scored. The output depends on the arguments alone.
 #include "auto_player.h"
 #include "standard_random.h"
@@ -65,8 +65,11 @@ struct Figures {
     }
 };
 
-int usage() {
-    std::fprintf(stderr, "usage: quillbay-sim --games N --seed S\n");
+constexpr const char* Usage = "usage: quillbay-sim [--games N] [--seed S]\n";
+
+// One line naming what was wrong, and exit status 2.
+int refuse(const char* what, const char* argument) {
+    std::fprintf(stderr, "quillbay-sim: %s '%s' (see quillbay-sim --help)\n", what, argument);
     return 2;
 }
 
@@ -83,16 +86,29 @@ int main(int argc, char** argv) {
     std::uint64_t games = 1000;
     std::uint64_t seed = 1;
     for (int i = 1; i < argc; ++i) {
-        if (i + 1 < argc && std::strcmp(argv[i], "--games") == 0) {
-            if (!parseNumber(argv[++i], games) || games == 0) {
-                return usage();
-            }
-        } else if (i + 1 < argc && std::strcmp(argv[i], "--seed") == 0) {
-            if (!parseNumber(argv[++i], seed)) {
-                return usage();
-            }
-        } else {
-            return usage();
+        const char* option = argv[i];
+        if (std::strcmp(option, "--help") == 0) {
+            std::printf("%s"
+                        "Plays whole games headless on a virtual clock and prints what they "
+                        "scored.\n"
+                        "  --games N  how many games (default 1000)\n"
+                        "  --seed S   the random seed (default 1)\n",
+                        Usage);
+            return 0;
+        }
+        const bool isGames = std::strcmp(option, "--games") == 0;
+        if (!isGames && std::strcmp(option, "--seed") != 0) {
+            return refuse("unknown argument", option);
+        }
+        if (i + 1 == argc) {
+            return refuse("a number must follow", option);
+        }
+        const char* value = argv[++i];
+        std::uint64_t& target = isGames ? games : seed;
+        if (!parseNumber(value, target) || (isGames && games == 0)) {
+            return refuse(isGames ? "--games needs a whole number above 0, not"
+                                  : "--seed needs a whole number, not",
+                          value);
         }
     }
 

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -61,17 +63,54 @@ QStringList sortedEntries(const QString& folder, const QString& pattern) {
     return names;
 }
 
+constexpr const char* Usage = "usage: quillbay-catalogue DIR\n";
+
+// The tool takes one folder, and --help. Gives the exit status when it is not
+// to run.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("%s"
+                        "Writes every compiled-in picture and sound into DIR, with a contact "
+                        "sheet per window.\n",
+                        Usage);
+            return 0;
+        }
+    }
+    const char* refused = nullptr;
+    const char* what = nullptr;
+    if (argc < 2) {
+        std::fprintf(stderr, "quillbay-catalogue: a folder to write into is needed (see "
+                             "quillbay-catalogue --help)\n");
+        return 2;
+    }
+    for (int i = 1; i < argc && refused == nullptr; ++i) {
+        if (argv[i][0] == '-') {
+            refused = argv[i];
+            what = "unknown option";
+        } else if (i > 1) {
+            refused = argv[i];
+            what = "only one folder is taken, not also";
+        }
+    }
+    if (refused != nullptr) {
+        std::fprintf(stderr, "quillbay-catalogue: %s '%s' (see quillbay-catalogue --help)\n", what,
+                     refused);
+        return 2;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillbay-catalogue DIR\n");
-        return 2;
+    if (const auto exitStatus = answerCommandLine(argc, argv)) {
+        return *exitStatus;
     }
+    QGuiApplication app(argc, argv);
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
         QFontDatabase::addApplicationFont(fonts.next());
