@@ -6,15 +6,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-play}
 
+# What the game needs to build and run.
 build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-webengine-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev
   libsdl2-dev
 )
+# What the tests need besides: the test library, the virtual display and sound
+# server, the desktop's validators, and the tools that build and read the .deb.
 test_packages=(
-  libgtest-dev libbenchmark-dev python3
+  libgtest-dev python3
   xvfb xauth openbox xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
+  desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {
@@ -33,21 +37,23 @@ install_missing() {
   fi
 }
 
+# The configure preset to build: `play` builds the game alone in build-play,
+# `default` the game and its tests in build.
 build() {
   # CI sets QUILLBAY_WARNINGS_AS_ERRORS=ON so that a warning fails its build.
-  cmake --preset default -DQUILLBAY_WARNINGS_AS_ERRORS="${QUILLBAY_WARNINGS_AS_ERRORS:-OFF}"
-  cmake --build --preset default
+  cmake --preset "$1" -DQUILLBAY_WARNINGS_AS_ERRORS="${QUILLBAY_WARNINGS_AS_ERRORS:-OFF}"
+  cmake --build --preset "$1"
 }
 
 case "$mode" in
   play)
-    install_missing "${build_packages[@]}" libgtest-dev libbenchmark-dev
-    build
-    exec build/bin/quillbay
+    install_missing "${build_packages[@]}"
+    build play
+    exec build-play/bin/quillbay
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build
+    build default
     exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)"
     ;;
   *)
