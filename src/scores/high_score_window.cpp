@@ -10,7 +10,9 @@
 #include "score_text.h"
 #include "ship.h"
 #include "twips.h"
+#include "window_keys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
@@ -51,6 +53,14 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twips::rect(3700, 4635, 750, 195));
     connect(Label1_, &HotSpot::clicked, this, &HighScoreWindow::continueClicked);
+
+    // Return or Space is "Continue"; Escape closes as a click elsewhere does,
+    // an entry not saved.
+    answerKeys(this,
+               {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                QKeyCombination(Qt::Key_Space)},
+               [this] { continueClicked(); });
+    answerKeys(this, {QKeyCombination(Qt::Key_Escape)}, [this] { close(); });
 }
 
 void HighScoreWindow::placeForOpening() {
@@ -60,7 +70,10 @@ void HighScoreWindow::placeForOpening() {
 bool HighScoreWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         activate();
-    } else if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+    } else if (event->type() == QEvent::WindowDeactivate && isVisible() &&
+               QApplication::activeWindow() != nullptr) {
+        // Another window of the game took the focus. When it went to another
+        // program (a notification, a chat), the entry waits for the player.
         close();
     }
     return QWidget::event(event);

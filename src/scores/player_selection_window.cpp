@@ -6,6 +6,7 @@
 #include "player_slot_rules.h"
 #include "score_store.h"
 #include "twips.h"
+#include "window_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -42,6 +43,10 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     start_->setText(QStringLiteral("Click here to Start"));
     start_->setGeometry(twips::rect(600, 1820, 1710, 315));
     connect(start_, &QPushButton::clicked, this, &PlayerSelectionWindow::startClicked);
+    // Return in the name starts, as the button does; Escape closes.
+    connect(player_->lineEdit(), &QLineEdit::returnPressed, this,
+            &PlayerSelectionWindow::startClicked);
+    answerKeys(this, {QKeyCombination(Qt::Key_Escape)}, [this] { close(); });
 
     reset();
 }
@@ -71,6 +76,11 @@ void PlayerSelectionWindow::activate() {
         }
     }
     player_->setEditText(typed);
+    // "Select" stands selected, so the first key typed replaces it.
+    if (typed == SelectPrompt) {
+        player_->lineEdit()->selectAll();
+    }
+    player_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void PlayerSelectionWindow::startClicked() {

@@ -3,6 +3,7 @@
 #include "hot_spot.h"
 #include "pictures.h"
 #include "twips.h"
+#include "window_keys.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -20,6 +21,10 @@ AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* pa
     exitButton->setObjectName(QStringLiteral("Label1"));
     exitButton->setGeometry(twips::rect(3390, 4550, 1260, 345));
     connect(exitButton, &HotSpot::clicked, this, &QWidget::close);
+    answerKeys(this,
+               {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Return),
+                QKeyCombination(Qt::Key_Enter)},
+               [this] { close(); });
 
     setBackground(QStringLiteral("ABOUT"));
 }

@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "sized_picture_box.h"
 #include "twips.h"
+#include "window_keys.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -57,6 +58,13 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
     closeBox->setObjectName(QStringLiteral("Label1"));
     closeBox->setGeometry(twips::rect(4580, 90, 300, 270));
     connect(closeBox, &HotSpot::clicked, this, &QWidget::close);
+
+    // The keys turn the pages within the same bounds as the buttons.
+    answerKeys(this, {QKeyCombination(Qt::Key_Left), QKeyCombination(Qt::Key_PageUp)},
+               [this] { back(); });
+    answerKeys(this, {QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_PageDown)},
+               [this] { next(); });
+    answerKeys(this, {QKeyCombination(Qt::Key_Escape)}, [this] { close(); });
 
     showPage(FirstPage);
 }

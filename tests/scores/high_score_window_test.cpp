@@ -4,6 +4,7 @@
 #include "score_store.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
@@ -139,6 +140,55 @@ class HighScoreWindowTest : public QObject {
                        "1/2/25", "Bea", "400", "1/3/25", "Cy", "400", "1/4/25", "Dee", "300"}) +
             repeatedLine("0", 15);
         QCOMPARE(s.files.read("Data"), expected);
+    }
+
+    // The keys of the window: Return, Enter or Space is "Continue", Escape
+    // closes as a click elsewhere does.
+    void keysOfTheEntry_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void keysOfTheEntry() {
+        QFETCH(int, key);
+        QFETCH(bool, saved);
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", repeatedLine("Pat", 8));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "450";
+        QVERIFY(activate(s.window));
+        QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, saved ? 4 : 3);
+        QCOMPARE(s.files.read("Data") != fourEntries(), saved);
+        if (saved) {
+            QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
+        }
+    }
+
+    // Another program taking the focus is not the player leaving the entry: it
+    // waits until the player comes back, and then saves as ever.
+    void focusGoneToAnotherProgramKeepsTheEntry() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", repeatedLine("Pat", 8));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "450";
+        QVERIFY(activate(s.window));
+        QApplication::setActiveWindow(nullptr);
+        QTest::qWait(0);
+        QVERIFY(s.window.isVisible());
+        QCOMPARE(s.files.read("Data"), fourEntries());
+
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.beatenCount(), 9);
+        QTest::keyClick(&s.window, Qt::Key_Return);
+        QCOMPARE(s.mainWindow.Ship, 4);
+        QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
     }
 
     void continueInShowModeOnlyCloses() {

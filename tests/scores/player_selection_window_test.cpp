@@ -87,6 +87,41 @@ class PlayerSelectionWindowTest : public QObject {
         QVERIFY(!s.window.isVisible());
     }
 
+    // Typed at once, the name replaces "Select"; Return starts as the button does.
+    void aNameTypedAndReturnStart() {
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        QCOMPARE(QApplication::focusWidget(), s.player());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anna"));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Anna"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(s.files.read("List"), crlfLines({"Anna", "Anna", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QVERIFY(!s.window.isVisible());
+    }
+
+    void returnOnSelectDoesNotStart() {
+        Setup s;
+        s.store.ensureFiles();
+        QVERIFY(activate(s.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QVERIFY(s.window.isVisible());
+    }
+
+    void escapeClosesWithoutStarting() {
+        Setup s;
+        s.store.ensureFiles();
+        const QByteArray list = s.files.read("List");
+        QVERIFY(activate(s.window));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anna"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QCOMPARE(s.files.read("List"), list);
+    }
+
     void aKnownNameKeepsTheOrderOfTheSlots() {
         Setup s;
         s.files.write("List", sevenNames());

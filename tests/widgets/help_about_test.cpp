@@ -160,6 +160,54 @@ class HelpAboutTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), help.picture("picture2"));
     }
 
+    // Keys typed where the focus is, on a picture button: the arrows and Page
+    // Up and Down turn the pages within the buttons' bounds.
+    void helpPagesTurnByKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("page");
+        const int left = Qt::Key_Left, right = Qt::Key_Right;
+        const int up = Qt::Key_PageUp, down = Qt::Key_PageDown;
+        QTest::newRow("right") << QList<int>{right} << 2;
+        QTest::newRow("page down") << QList<int>{down} << 2;
+        QTest::newRow("left on page 1") << QList<int>{left} << 1;
+        QTest::newRow("page up on page 1") << QList<int>{up} << 1;
+        QTest::newRow("back again") << QList<int>{right, right, left} << 2;
+        QTest::newRow("page up") << QList<int>{down, down, down, up} << 3;
+        QTest::newRow("to page 6 and no further")
+            << QList<int>{right, right, right, right, right, right, down} << 6;
+    }
+    void helpPagesTurnByKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, page);
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        for (int key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        }
+        verifyPage(help, Pages[page - 1]);
+    }
+
+    void escapeClosesHelp() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(help.gone());
+    }
+
+    void aboutClosesByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void aboutClosesByKeys() {
+        QFETCH(int, key);
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        QTest::keyClick(about.window, static_cast<Qt::Key>(key));
+        QVERIFY(about.gone());
+    }
+
     void theCloseBoxClosesHelp() {
         Opened<HelpWindow> help;
         QVERIFY(help.activate());
