@@ -2,37 +2,32 @@
 
 #include "line_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace quillbay::line_file {
 namespace {
 
-// A cut at MaxLineBytes may split a UTF-8 sequence; dropping its start keeps
-// the rest of the line readable as UTF-8.
-void dropIncompleteUtf8Tail(QByteArray& line) {
-    const qsizetype size = line.size();
-    for (qsizetype back = 1; back <= std::min<qsizetype>(4, size); ++back) {
-        const auto byte = static_cast<unsigned char>(line[size - back]);
-        if ((byte & 0xC0) == 0x80) {
-            continue; // continuation byte: look further back for the lead
-        }
-        qsizetype needed = 1;
-        if ((byte & 0xE0) == 0xC0) {
-            needed = 2;
-        } else if ((byte & 0xF0) == 0xE0) {
-            needed = 3;
-        } else if ((byte & 0xF8) == 0xF0) {
-            needed = 4;
-        }
-        if (needed > back) {
-            line.chop(back);
-        }
-        return;
-    }
+constexpr QByteArrayView Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool isRegularFile(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// What QSaveFile names its temporary: the file's name, a dot, six letters or digits.
+QRegularExpression temporaryName(const QString& fileName) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
 }
 
 } // namespace
@@ -40,25 +35,24 @@ void dropIncompleteUtf8Tail(QByteArray& line) {
 QStringList readLines(const QString& path, int count) {
     QStringList lines;
     QFile file(path);
-    if (count <= 0 || !file.open(QIODevice::ReadOnly)) {
+    // Checked before opening: opening a FIFO for reading waits for a writer.
+    if (count <= 0 || !isRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
         return lines;
     }
     qint64 consumed = 0;
     QByteArray current;
     bool lineStarted = false;
-    bool cut = false;
+    bool notText = false;
     bool afterCarriageReturn = false;
     const auto finishLine = [&] {
-        if (cut) {
-            dropIncompleteUtf8Tail(current);
-        }
-        lines.append(decodeLine(current));
+        lines.append(notText ? NotText : decodeLine(current));
         current.clear();
         lineStarted = false;
-        cut = false;
+        notText = false;
     };
 
     std::array<char, 64 * 1024> buffer{};
+    bool atStart = true;
     while (lines.size() < count && consumed < MaxReadBytes) {
         const qint64 wanted =
             std::min<qint64>(static_cast<qint64>(buffer.size()), MaxReadBytes - consumed);
@@ -67,7 +61,14 @@ QStringList readLines(const QString& path, int count) {
             break;
         }
         consumed += got;
-        for (qint64 i = 0; i < got && lines.size() < count; ++i) {
+        qint64 i = 0;
+        if (atStart) {
+            atStart = false;
+            if (QByteArrayView(buffer.data(), got).startsWith(Utf8ByteOrderMark)) {
+                i = Utf8ByteOrderMark.size();
+            }
+        }
+        for (; i < got && lines.size() < count; ++i) {
             const char byte = buffer[static_cast<std::size_t>(i)];
             if (afterCarriageReturn) {
                 afterCarriageReturn = false;
@@ -81,10 +82,12 @@ QStringList readLines(const QString& path, int count) {
                 continue;
             }
             lineStarted = true;
-            if (current.size() < MaxLineBytes) {
+            if (byte == '\0' || current.size() == MaxLineBytes) {
+                notText = true;
+                current.clear();
+            }
+            if (!notText) {
                 current.append(byte);
-            } else {
-                cut = true;
             }
         }
     }
@@ -94,7 +97,19 @@ QStringList readLines(const QString& path, int count) {
     return lines;
 }
 
+bool isReplaceable(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        return errno == ENOENT; // nothing there yet
+    }
+    return isRegularFile(path);
+}
+
 bool writeLines(const QString& path, const QStringList& lines) {
+    if (!isReplaceable(path)) {
+        return false;
+    }
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
@@ -111,6 +126,24 @@ bool writeLines(const QString& path, const QStringList& lines) {
         return false;
     }
     return file.commit();
+}
+
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    QDir folder = target.dir();
+    const QRegularExpression temporary = temporaryName(target.fileName());
+    const QStringList candidates =
+        folder.entryList({target.fileName() + QStringLiteral(".*")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : candidates) {
+        const QString candidate = folder.filePath(name);
+        struct stat status {};
+        if (temporary.match(name).hasMatch() &&
+            ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
+            S_ISREG(status.st_mode)) {
+            folder.remove(name);
+        }
+    }
 }
 
 } // namespace quillbay::line_file

@@ -32,7 +32,10 @@ QString decodeWindows1252(QByteArrayView bytes) {
 } // namespace
 
 QString decodeLine(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A U+FEFF at the start of a line is a letter of it: only the file's first
+    // bytes can hold a byte-order mark, and the file reader drops that one.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
         return text;

@@ -1,13 +1,12 @@
 #include "file_fixture.h"
+#include "file_size_limit.h"
 #include "line_file.h"
+#include "odd_places.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using quillbay::line_file::MaxLineBytes;
 using quillbay::line_file::readLines;
@@ -92,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodingCase{"windows1252Euro", "\x80 5", QString::fromUtf8("\xE2\x82\xAC 5")},
                     DecodingCase{"windows1252Unassigned", "a\x81", QStringLiteral("a\u0081")},
                     DecodingCase{"truncatedUtf8", "ab\xC3", QString::fromUtf8("ab\xC3\x83")},
-                    DecodingCase{"nulBytes", QByteArray("a\0b", 3),
-                                 QString(QChar(u'a')) + QChar(u'\0') + QChar(u'b')}),
+                    DecodingCase{"c1Control", "a\x85", QString::fromUtf8("a\xE2\x80\xA6")}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST(LineFile, EachLineIsDecodedOnItsOwn) {
@@ -103,24 +101,35 @@ TEST(LineFile, EachLineIsDecodedOnItsOwn) {
               QStringList({QString::fromUtf8("Zo\xC3\xAB"), QString::fromUtf8("Jos\xC3\xA9")}));
 }
 
-TEST(LineFile, AnEnormousLineIsCutAndTheNextStillReads) {
-    FileFixture files;
-    files.write("f", QByteArray(3 * MaxLineBytes, 'x') + "\r\nsecond\r\n");
-    const QStringList lines = readLines(files.path("f"), 2);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].size(), MaxLineBytes);
-    EXPECT_EQ(lines[1], "second");
+struct NotTextCase {
+    const char* what;
+    QByteArray firstLine;
+    QString read;
+};
+
+// Names the case in test output instead of its bytes.
+void PrintTo(const NotTextCase& tested, std::ostream* out) {
+    *out << tested.what;
 }
 
-TEST(LineFile, ACutNeverSplitsAUtf8Letter) {
+class NotText : public testing::TestWithParam<NotTextCase> {};
+
+TEST_P(NotText, ReadsAsZeroAndTheNextLineStillReads) {
     FileFixture files;
-    // The two bytes of "é" straddle the cap.
-    const QByteArray line = QByteArray(MaxLineBytes - 1, 'a') + "\xC3\xA9" + "tail";
-    files.write("f", line + "\r\n");
-    const QStringList lines = readLines(files.path("f"), 1);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0], QString(MaxLineBytes - 1, QChar(u'a')));
+    files.write("f", GetParam().firstLine + "\r\nsecond\r\n");
+    EXPECT_EQ(readLines(files.path("f"), 2), QStringList({GetParam().read, "second"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NotText,
+    testing::Values(
+        NotTextCase{"atTheLimit", QByteArray(MaxLineBytes, 'x'), QString(MaxLineBytes, u'x')},
+        NotTextCase{"oneByteOver", QByteArray(MaxLineBytes + 1, 'x'), "0"},
+        NotTextCase{"enormous", QByteArray(3 * MaxLineBytes, 'x'), "0"},
+        NotTextCase{"nulInside", QByteArray("Ann\0e", 5), "0"},
+        NotTextCase{"nulAfterTheLimit", QByteArray(MaxLineBytes, 'x') + QByteArray(1, '\0'), "0"},
+        NotTextCase{"zeroFilled", QByteArray(512, '\0'), "0"}),
+    [](const auto& tested) { return std::string(tested.param.what); });
 
 TEST(LineFile, AHugeFileIsReadOnlyAsFarAsTheLinesNeed) {
     FileFixture files;
@@ -132,10 +141,56 @@ TEST(LineFile, AHugeFileIsReadOnlyAsFarAsTheLinesNeed) {
         GTEST_SKIP() << "this file system has no sparse files";
     }
     file.close();
-    const QStringList lines = readLines(files.path("huge"), 30);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0].size(), MaxLineBytes);
-    EXPECT_EQ(lines[0][0], QChar(u'\0'));
+    EXPECT_EQ(readLines(files.path("huge"), 30), QStringList({"0"}));
+}
+
+struct ByteOrderMarkCase {
+    const char* what;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+// Names the case in test output instead of its bytes.
+void PrintTo(const ByteOrderMarkCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
+
+class ByteOrderMark : public testing::TestWithParam<ByteOrderMarkCase> {};
+
+TEST_P(ByteOrderMark, IsOneOnlyAtTheStartOfTheFile) {
+    FileFixture files;
+    files.write("f", GetParam().bytes);
+    EXPECT_EQ(readLines(files.path("f"), 8), GetParam().lines);
+}
+
+const QString Feff = QString(QChar(0xFEFF));
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, ByteOrderMark,
+    testing::Values(ByteOrderMarkCase{"atTheStart",
+                                      "\xEF\xBB\xBF"
+                                      "Ann\r\n0\r\n",
+                                      {"Ann", "0"}},
+                    ByteOrderMarkCase{"onASecondLine",
+                                      "0\r\n\xEF\xBB\xBF"
+                                      "0\r\n",
+                                      {"0", Feff + "0"}},
+                    ByteOrderMarkCase{"twiceAtTheStart",
+                                      "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                      "0\r\n",
+                                      {Feff + "0"}},
+                    ByteOrderMarkCase{"aloneInTheFile", "\xEF\xBB\xBF", {}},
+                    ByteOrderMarkCase{
+                        "startOfALatinLine",
+                        "x\r\n\xEF\xBB\xBF\xE9\r\n",
+                        {"x", QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9")}}),
+    [](const auto& tested) { return std::string(tested.param.what); });
+
+TEST(LineFile, AU0feffNameRoundTrips) {
+    FileFixture files;
+    const QStringList lines{"0", Feff + "0", Feff + "Ann"};
+    ASSERT_TRUE(writeLines(files.path("f"), lines));
+    EXPECT_EQ(readLines(files.path("f"), 3), lines);
 }
 
 TEST(LineFile, WritesUtf8WithCrLfAfterEveryLine) {
@@ -150,29 +205,6 @@ TEST(LineFile, WriteIntoAMissingFolderFails) {
     files.write("plain", "x");
     EXPECT_FALSE(writeLines(files.path("plain/f"), {"0"})); // parent is a file
 }
-
-// A disk that fills while the new file is written: under a file size limit
-// every write beyond a few bytes fails, as it would with no room left.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previousLimit_);
-        rlimit limit = previousLimit_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previousLimit_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previousLimit_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(LineFile, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     FileFixture files;
@@ -190,6 +222,79 @@ TEST(LineFile, AFolderInTheFilesPlaceIsLeftAlone) {
     ASSERT_TRUE(QDir(files.folder.path()).mkdir("f"));
     EXPECT_FALSE(writeLines(files.path("f"), {"0"}));
     EXPECT_TRUE(QFileInfo(files.path("f")).isDir());
+}
+
+using odd_places::Kind;
+
+class OddPlace : public testing::TestWithParam<Kind> {
+  protected:
+    FileFixture files;
+    FileFixture elsewhere;
+    QString place() const { return files.path("f"); }
+    void SetUp() override {
+        if (!odd_places::make(GetParam(), place(), elsewhere.folder.path())) {
+            GTEST_SKIP() << "cannot make a " << odd_places::name(GetParam()) << " here";
+        }
+    }
+};
+
+// Reading one never blocks (a FIFO without a writer) and never runs on (a device).
+TEST_P(OddPlace, ReadsAsNoLines) {
+    if (GetParam() == Kind::LinkToFile) {
+        EXPECT_EQ(readLines(place(), 8), QStringList({"my notes"}));
+    } else {
+        EXPECT_TRUE(readLines(place(), 8).isEmpty());
+    }
+}
+
+// Only a regular file is replaced, through a link if need be; anything else is
+// left as it was and the save fails.
+TEST_P(OddPlace, IsReplacedOnlyWhenARegularFileIsThere) {
+    const mode_t ownType = odd_places::ownTypeAt(place());
+    const mode_t targetType = odd_places::typeAt(place());
+    const bool saved = writeLines(place(), {"0", "Ann"});
+    if (GetParam() == Kind::LinkToFile) {
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(odd_places::ownTypeAt(place()), mode_t{S_IFLNK}) << "the link stays a link";
+        EXPECT_EQ(elsewhere.read("notes"), "0\r\nAnn\r\n");
+        return;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(odd_places::ownTypeAt(place()), ownType);
+    EXPECT_EQ(odd_places::typeAt(place()), targetType);
+    EXPECT_TRUE(QDir(elsewhere.folder.path()).entryList({"*.??????"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(files.folder.path()).entryList({"f.*"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddPlace,
+                         testing::Values(Kind::Folder, Kind::Fifo, Kind::Socket, Kind::Device,
+                                         Kind::LinkToFile, Kind::LinkToFifo, Kind::LinkToDevice,
+                                         Kind::DanglingLink),
+                         [](const auto& tested) {
+                             return std::string(odd_places::name(tested.param));
+                         });
+
+TEST(LineFile, OnlyTheFilesOwnStaleTemporariesAreRemoved) {
+    FileFixture files;
+    FileFixture elsewhere;
+    const QStringList kept = {"Data",        "Data.txt",      "Data.abc12", "Data.abc1234",
+                              "List.Ab9xYz", "MyData.Ab9xYz", "Data.Ab9xY-"};
+    for (const QString& name : kept + QStringList{"Data.Ab9xYz", "Data.000000"}) {
+        files.write(name, "x");
+    }
+    elsewhere.write("target", "keep me");
+    ASSERT_TRUE(QFile::link(elsewhere.path("target"), files.path("Data.Lnk001")));
+    ASSERT_TRUE(QDir(files.folder.path()).mkdir("Data.Dir001"));
+
+    quillbay::line_file::removeStaleTemporaries(files.path("Data"));
+
+    QStringList left =
+        QDir(files.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    left.sort();
+    QStringList expected = kept + QStringList{"Data.Lnk001", "Data.Dir001"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(elsewhere.read("target"), "keep me");
 }
 
 } // namespace
