@@ -64,13 +64,16 @@ QString ScoreStore::readPath(QLatin1String name) const {
 }
 
 bool ScoreStore::ensureFiles() const {
+    // What a save cut short by a crash left beside the files.
+    line_file::removeStaleTemporaries(dataPath());
+    line_file::removeStaleTemporaries(listPath());
     const bool dataReady = createDefault(readPath(DataName), dataPath(), DataLines);
     const bool listReady = createDefault(readPath(ListName), listPath(), ListLines);
     return dataReady && listReady;
 }
 
 QString ScoreStore::readBestScore() const {
-    return readPadded(readPath(DataName), 3)[2];
+    return shownScoreText(readPadded(readPath(DataName), 3)[2]);
 }
 
 std::int32_t ScoreStore::readTenthScore() const {

@@ -14,8 +14,9 @@ namespace quillbay {
 // The two files kept between runs: Data, the high-score table (30 lines), and
 // List, the current player and seven remembered names (8 lines). Every call
 // opens, uses and closes its file. Reading never fails: a missing line reads as
-// "0", a score that is not a number as 0. Writing replaces a file atomically and
-// says whether it succeeded; nothing is shown to the player either way.
+// "0", a score that is not a number or does not fit 32 bits as 0. Writing
+// replaces a file atomically, never replaces anything but a regular file, and
+// says whether it succeeded; the windows tell the player when it did not.
 class ScoreStore {
   public:
     static constexpr int DataLines = 30;
@@ -32,11 +33,12 @@ class ScoreStore {
     QString dataPath() const;
     QString listPath() const;
 
-    // Creates Data, then List, with every line "0", each unless a file or folder
-    // of that name exists in either folder. False if one could not be created.
+    // Removes what a save cut short left beside the files, then creates Data,
+    // then List, with every line "0", each unless a file or folder of that name
+    // exists in either folder. False if one could not be created.
     bool ensureFiles() const;
 
-    // Line 3 of Data, unparsed.
+    // Line 3 of Data, unparsed; "0" for a number beyond 32 bits.
     QString readBestScore() const;
     // Line 30 of Data as a number.
     std::int32_t readTenthScore() const;

@@ -189,4 +189,52 @@ TEST_F(ScoreStoreTest, TheBoardSeesTheFilesThroughTheAdapter) {
     EXPECT_EQ(files.read("List"), repeatedLine("0", 8));
 }
 
+// A score beyond 32 bits reads as 0 for the board and for the table alike, so a
+// new entry lands where the board's best score says it should.
+TEST_F(ScoreStoreTest, AScoreBeyond32BitsReadsAsZeroEverywhere) {
+    struct Case {
+        const char* line;
+        const char* shown;
+        std::int32_t score;
+    };
+    const std::vector<Case> cases = {
+        {"2147483647", "2147483647", 2147483647},
+        {"2147483648", "0", 0},
+        {" 99999999999999999999 ", "0", 0},
+        {"-2147483648", "-2147483648", -2147483647 - 1},
+        {"-2147483649", "0", 0},
+        {"seven", "seven", 0},
+    };
+    for (const Case& c : cases) {
+        files.write("Data", crlfLines({"d1", "n1", c.line}) + repeatedLine("0", 27));
+        EXPECT_EQ(store.readBestScore(), c.shown) << c.line;
+        EXPECT_EQ(store.readTable()(1).Score, c.score) << c.line;
+        EXPECT_EQ(ScoreFilesAdapter(store).readBestScore(), c.shown) << c.line;
+    }
+}
+
+TEST_F(ScoreStoreTest, ANameStartingWithU0feffIsNotAnEmptyEntry) {
+    ScoreTable table;
+    table(1) = {"d1", QString(QChar(0xFEFF)) + "0", 10};
+    table(2) = {"d2", QString(QChar(0xFEFF)) + "Ann", 5};
+    ASSERT_TRUE(store.writeTable(table));
+    EXPECT_EQ(store.readTable(), table);
+    PlayerSlots remembered;
+    remembered(1) = QString(QChar(0xFEFF)) + "0";
+    ASSERT_TRUE(store.writePlayerList("Ann", remembered));
+    EXPECT_EQ(store.readKnownPlayers(), remembered);
+}
+
+TEST_F(ScoreStoreTest, TheStartRemovesWhatAnInterruptedSaveLeft) {
+    files.write("Data", tableBytes(3));
+    files.write("Data.k3Xz9Q", "half a table");
+    files.write("List.Zz0000", "half a list");
+    files.write("Data.notes", "someone's notes");
+    ASSERT_TRUE(store.ensureFiles());
+    QStringList left = QDir(files.folder.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Data", "Data.notes", "List"}));
+    EXPECT_EQ(files.read("Data"), tableBytes(3));
+}
+
 } // namespace

@@ -91,6 +91,38 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"zeroTotalOnEmptyTable", {}, 0, 0, {}, 0}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
+// A table out of order (a score beyond 32 bits read as 0, a hand-edited file)
+// is sorted by the insert, its ties in their old order.
+TEST(Entering, LeavesATableOutOfOrderSorted) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> scores;
+        std::int32_t total;
+        std::vector<QString> names; // afterwards, from entry 1 down
+    };
+    const std::vector<Case> cases = {
+        {"tooLargeReadAsZero", {500, 0, 300}, 400, {"n1", "new", "n3", "n2"}},
+        {"reversed", {100, 200, 300}, 250, {"n3", "new", "n2", "n1"}},
+        {"tiesKeepTheirOrder", {100, 300, 100, 300}, 200, {"n2", "n4", "new", "n1", "n3"}},
+        {"belowEverything", {100, 300}, 50, {"n2", "n1", "new"}},
+    };
+    for (const Case& c : cases) {
+        ScoreTable table = tableOf(c.scores);
+        quillbay::enterScore(table, quillbay::beatenCount(table, c.total),
+                             {"today", "new", c.total});
+        std::vector<QString> names;
+        std::int32_t previous = INT32_MAX;
+        for (const ScoreEntry& e : table) {
+            if (!e.isEmpty()) {
+                names.push_back(e.Name);
+                EXPECT_LE(e.Score, previous) << c.what;
+                previous = e.Score;
+            }
+        }
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+}
+
 TEST(PrintedRows, StandAtTheirRowYFrom900To4140) {
     const ScoreTable table = tableOf({10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
     const std::vector<quillbay::PrintedRow> rows = quillbay::printedRows(table);
