@@ -5,6 +5,7 @@
 #include "hot_spot.h"
 #include "main_window_link.h"
 #include "pictures.h"
+#include "save_failure_notice.h"
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "score_text.h"
@@ -103,7 +104,11 @@ void HighScoreWindow::runShowMode() {
 
 void HighScoreWindow::runInsertMode() {
     state_ = State{};
-    state_.CurrentPlayer = store_.readCurrentPlayer();
+    // The name the game was started under, whatever the save of List did.
+    state_.CurrentPlayer = mainWindow_.currentPlayer();
+    if (state_.CurrentPlayer.isEmpty()) {
+        state_.CurrentPlayer = store_.readCurrentPlayer(); // no game started in this run
+    }
     state_.ScoreTable = store_.readTable();
     const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
     state_.BeatenCount = quillbay::beatenCount(state_.ScoreTable, total);
@@ -112,12 +117,16 @@ void HighScoreWindow::runInsertMode() {
 }
 
 void HighScoreWindow::continueClicked() {
+    bool saved = true;
     if (mainWindow_.ship() == ShipEntersTable) {
         mainWindow_.tableSaved();
-        // A failed save leaves the old table whole; the player is told nothing.
-        store_.writeTable(state_.ScoreTable);
+        // A failed save leaves the old table whole; the player is told.
+        saved = store_.writeTable(state_.ScoreTable);
     }
     close();
+    if (!saved) {
+        showSaveFailure(QStringLiteral("The high scores"), store_.dataPath());
+    }
 }
 
 void HighScoreWindow::paintEvent(QPaintEvent*) {

@@ -7,7 +7,8 @@ namespace quillbay {
 
 // What the high-score and player-selection windows may reach of the main
 // window: its position, `Ship` and the saving of the table, the caption of
-// `ptotal`, its own caption and its timer `Timer0`. Nothing else.
+// `ptotal`, its own caption, its timer `Timer0`, and the name the game was
+// started under. Nothing else.
 class MainWindowLink {
   public:
     virtual ~MainWindowLink() = default;
@@ -19,6 +20,10 @@ class MainWindowLink {
     virtual QString ptotalCaption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual void startTimer0() = 0;
+    // The name chosen in the player window, held by the game whatever became of
+    // the save of List: the high-score entry is credited to it.
+    virtual QString currentPlayer() const = 0;
+    virtual void setCurrentPlayer(const QString& name) = 0;
 };
 
 } // namespace quillbay

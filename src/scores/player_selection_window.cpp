@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "player_name_validator.h"
 #include "player_slot_rules.h"
+#include "save_failure_notice.h"
 #include "score_store.h"
 #include "twips.h"
 #include "window_keys.h"
@@ -89,15 +90,20 @@ void PlayerSelectionWindow::startClicked() {
         return;
     }
     mainWindow_.setCaption(QLatin1Char(' ') + name);
+    mainWindow_.setCurrentPlayer(name);
     if (!knownPlayersRead_) {
         // Shown but never activated (some window managers hold back the focus):
         // the remembered names must not be overwritten with empty slots.
         KnownPlayers_ = store_.readKnownPlayers();
     }
-    // A failed save leaves the old List whole; the game starts all the same.
-    store_.writePlayerList(name, rememberPlayer(KnownPlayers_, name));
+    // A failed save leaves the old List whole; the game starts all the same,
+    // under the name chosen here, and the player is told.
+    const bool saved = store_.writePlayerList(name, rememberPlayer(KnownPlayers_, name));
     close();
     mainWindow_.startTimer0();
+    if (!saved) {
+        showSaveFailure(QStringLiteral("The player list"), store_.listPath());
+    }
 }
 
 void PlayerSelectionWindow::paintEvent(QPaintEvent*) {

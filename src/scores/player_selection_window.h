@@ -14,9 +14,9 @@ class MainWindowLink;
 class ScoreStore;
 
 // Form3: where every game starts. The player types a name or picks a
-// remembered one; "Click here to Start" records it in List, closes the window
-// and switches on the main window's Timer0. Closing discards what the window
-// holds: the next showing starts with "Select" and an empty list again.
+// remembered one; "Click here to Start" gives it to the game, records it in
+// List, closes the window and switches on the main window's Timer0. Closing discards what the
+// window holds: the next showing starts with "Select" and an empty list again.
 class PlayerSelectionWindow : public QWidget {
     Q_OBJECT
   public:

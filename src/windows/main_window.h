@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     QString ptotalCaption() const override;
     void setCaption(const QString& caption) override;
     void startTimer0() override;
+    QString currentPlayer() const override { return CurrentPlayer_; }
+    void setCurrentPlayer(const QString& name) override { CurrentPlayer_ = name; }
 
     // WindowRequests
     void openHighScoresForEntry() override;
@@ -101,6 +103,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     // own activation, which the opening asks for and which may arrive late on
     // X11, must not close it.
     QPointer<QWidget> awaitingActivation_;
+    QString CurrentPlayer_;
     bool centred_ = false;
     bool exiting_ = false;
 };

@@ -10,6 +10,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     QString ptotal = QStringLiteral("0");
     QString caption = QStringLiteral("Quillbay");
     int timer0Starts = 0;
+    QString CurrentPlayer;
 
     QPoint position() const override { return Position; }
     int ship() const override { return Ship; }
@@ -17,4 +18,6 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     QString ptotalCaption() const override { return ptotal; }
     void setCaption(const QString& text) override { caption = text; }
     void startTimer0() override { ++timer0Starts; }
+    QString currentPlayer() const override { return CurrentPlayer; }
+    void setCurrentPlayer(const QString& name) override { CurrentPlayer = name; }
 };

@@ -1,6 +1,9 @@
 #include "fake_main_window.h"
 #include "file_fixture.h"
+#include "file_size_limit.h"
 #include "high_score_window.h"
+#include "odd_places.h"
+#include "save_failure_watch.h"
 #include "score_store.h"
 #include "twips.h"
 
@@ -9,6 +12,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+
+#include <optional>
 
 using quillbay::HighScoreWindow;
 using quillbay::ScoreStore;
@@ -189,6 +194,59 @@ class HighScoreWindowTest : public QObject {
         QTest::keyClick(&s.window, Qt::Key_Return);
         QCOMPARE(s.mainWindow.Ship, 4);
         QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
+    }
+
+    void theEntryCarriesTheNameTheGameHolds() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        s.files.write("List", crlfLines({"Old", "0", "0", "0", "0", "0", "0", "0"}));
+        s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "9999";
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.rowsShown().at(0).name, QStringLiteral("Anna"));
+    }
+
+    void aFailedSaveIsShownAndTheOldTableKept_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("fullDisk") << true;
+        QTest::newRow("linkToFifo") << false;
+    }
+
+    void aFailedSaveIsShownAndTheOldTableKept() {
+        QFETCH(bool, fullDisk);
+        Setup s;
+        FileFixture elsewhere;
+        if (fullDisk) {
+            s.files.write("Data", fourEntries());
+        } else {
+            QVERIFY(odd_places::make(odd_places::Kind::LinkToFifo, s.files.path("Data"),
+                                     elsewhere.folder.path()));
+        }
+        // Not read through a FIFO: that would wait for a writer.
+        const QByteArray before = fullDisk ? s.files.read("Data") : QByteArray();
+        s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "9999";
+        QVERIFY(activate(s.window));
+        {
+            std::optional<FileSizeLimit> full;
+            if (fullDisk) {
+                full.emplace(8);
+            }
+            QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")),
+                              Qt::LeftButton);
+        }
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, 4);
+        QCOMPARE(takeSaveFailures(),
+                 QStringList{QStringLiteral("The high scores could not be saved to %1.")
+                                 .arg(QDir::toNativeSeparators(s.files.path("Data")))});
+        if (fullDisk) {
+            QCOMPARE(s.files.read("Data"), before);
+        } else {
+            QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});
+        }
     }
 
     void continueInShowModeOnlyCloses() {

@@ -1,15 +1,24 @@
 #include "fake_main_window.h"
 #include "file_fixture.h"
+#include "file_size_limit.h"
+#include "high_score_window.h"
+#include "odd_places.h"
 #include "player_selection_window.h"
+#include "save_failure_watch.h"
 #include "score_store.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
+
+#include <unistd.h>
 
 using quillbay::PlayerSelectionWindow;
 using quillbay::ScoreStore;
@@ -247,6 +256,83 @@ class PlayerSelectionWindowTest : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("Ok"));
         edit->insert(QStringLiteral(" Ünï 😀"));
         QCOMPARE(edit->text(), QStringLiteral("Ok Ünï 😀"));
+    }
+
+    // Whatever became of the save of List, the game holds the name chosen here
+    // and the high-score entry is credited to it; a failed save is shown in one line.
+    void theChosenNameIsTheGamesWhateverTheSaveDid_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("fullDisk") << "fullDisk" << false;
+        QTest::newRow("readOnlyFolder") << "readOnlyFolder" << false;
+        for (const auto kind :
+             {odd_places::Kind::Folder, odd_places::Kind::Fifo, odd_places::Kind::Device,
+              odd_places::Kind::LinkToDevice, odd_places::Kind::LinkToFile}) {
+            QTest::newRow(odd_places::name(kind))
+                << odd_places::name(kind) << (kind == odd_places::Kind::LinkToFile);
+        }
+    }
+
+    void theChosenNameIsTheGamesWhateverTheSaveDid() {
+        QFETCH(QString, place);
+        QFETCH(bool, saves);
+        Setup s;
+        FileFixture elsewhere;
+        s.files.write("Data", repeatedLine("0", 30));
+        const QString list = s.files.path("List");
+        bool made = true;
+        std::optional<FileSizeLimit> full;
+        if (place == "fullDisk" || place == "readOnlyFolder") {
+            s.files.write("List", repeatedLine("Old", 8));
+        } else {
+            for (const auto kind :
+                 {odd_places::Kind::Folder, odd_places::Kind::Fifo, odd_places::Kind::Device,
+                  odd_places::Kind::LinkToDevice, odd_places::Kind::LinkToFile}) {
+                if (place == odd_places::name(kind)) {
+                    made = odd_places::make(kind, list, elsewhere.folder.path());
+                }
+            }
+        }
+        if (!made) {
+            QSKIP("this machine cannot make it");
+        }
+        QVERIFY(activate(s.window));
+        s.player()->lineEdit()->clear();
+        QTest::keyClicks(s.player()->lineEdit(), QStringLiteral("Anna"));
+        if (place == "fullDisk") {
+            full.emplace(8);
+        } else if (place == "readOnlyFolder") {
+            if (geteuid() == 0) {
+                QSKIP("root writes into a read-only folder");
+            }
+            QFile::setPermissions(s.files.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QTest::mouseClick(s.start(), Qt::LeftButton);
+        full.reset();
+        QFile::setPermissions(s.files.folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(s.mainWindow.CurrentPlayer, QStringLiteral("Anna"));
+        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        const QStringList failures = takeSaveFailures();
+        if (saves) {
+            QVERIFY(failures.isEmpty());
+            QCOMPARE(s.store.readCurrentPlayer(), QStringLiteral("Anna"));
+        } else {
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures[0], QStringLiteral("The player list could not be saved to %1.")
+                                      .arg(QDir::toNativeSeparators(list)));
+            QVERIFY(s.store.readCurrentPlayer() != QStringLiteral("Anna"));
+        }
+
+        // The game ends with a total for the table.
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = QStringLiteral("700");
+        quillbay::HighScoreWindow scores(s.store, s.mainWindow);
+        QVERIFY(activate(scores));
+        QCOMPARE(scores.rowsShown().at(0).name, QStringLiteral("Anna"));
+        QTest::mouseClick(scores.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QCOMPARE(s.store.readTable()(1).Name, QStringLiteral("Anna"));
     }
 
     void aVeryLongNameIsKeptWhole() {
