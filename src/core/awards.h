@@ -12,6 +12,18 @@ inline constexpr int BonusSheetMoneyExtra = 500;
 inline constexpr int SpinsAtNewGame = 20;
 inline constexpr int SpinsAfterFullCard = 5;
 
+// The FREE symbols of a sheet count up to FreesForBonus; the one that reaches it
+// gives a spin, and from then on a FREE daubs its column like a wild.
+inline constexpr int FreesForBonus = 3;
+inline constexpr int SpinsForFrees = 1;
+
+// The spin bonus: the third daub of one spin earns 3 spins (2 if the spin drew
+// a symbol), and every daub after the third 2 more.
+inline constexpr int DaubsForSpinBonus = 3;
+inline constexpr int SpinBonus = 3;
+inline constexpr int SpinBonusWithSymbol = 2;
+inline constexpr int SpinsPerLaterDaub = 2;
+
 // The sheet bonus, by the spins left when the full-card flash ends.
 inline constexpr int sheetBonus(int spinsLeft) {
     if (spinsLeft > 2) {

@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "ports.h"
 #include "ship.h"
+#include "sound_catalogue.h"
 #include "timers.h"
 
 #include <string>
@@ -94,7 +95,7 @@ class Board {
     // Exit sequence.
     void exitTick();
 
-    void PlaySound(int number);
+    void PlaySound(int number); // a number of the sound catalogue
     void StopSound();
     void show(int box, const BoxFace& face) {
         s_.Picture(box).face = face;
@@ -119,5 +120,12 @@ inline constexpr int reelBox(int c) {
     return 25 + c;
 }
 inline constexpr int ShipCell = 13;
+
+// Column c of the card takes its numbers from columnBase(c) to
+// columnBase(c) + NumbersPerColumn - 1: 1 to 15, 16 to 30, ..., 61 to 75.
+inline constexpr int NumbersPerColumn = 15;
+inline constexpr int columnBase(int c) {
+    return NumbersPerColumn * (c - 1) + 1;
+}
 
 } // namespace quillbay

@@ -32,7 +32,7 @@ void Board::DaubCell(int r, int c) {
     }
 
     const bool matches = n == s_.Draw(c) || s_.Draw(c) == SymbolWildBlue ||
-                         (s_.Draw(c) == SymbolFree && s_.free == 3) || held;
+                         (s_.Draw(c) == SymbolFree && s_.free == FreesForBonus) || held;
     if (!matches) {
         return;
     }
@@ -55,17 +55,15 @@ void Board::DaubCell(int r, int c) {
         s_.stotal += BonusSheetDaubExtra;
     }
 
-    // The spin bonus: three daubs in one spin earn 3 spins (2 if the spin drew a
-    // symbol), and every daub after the third 2 more.
     s_.DaubCount += 1;
-    if (s_.DaubCount == 3) {
-        s_.spin += s_.SymbolDrawn == 0 ? 3 : 2;
+    if (s_.DaubCount == DaubsForSpinBonus) {
+        s_.spin += s_.SymbolDrawn == 0 ? SpinBonus : SpinBonusWithSymbol;
     }
-    if (s_.DaubCount > 3) {
-        s_.spin += 2;
+    if (s_.DaubCount > DaubsForSpinBonus) {
+        s_.spin += SpinsPerLaterDaub;
     }
 
-    PlaySound(106);
+    PlaySound(SoundDaub);
     show(cellBox(c, r), {Shows::Chest});
     timers_.enable(TimerId::Timer5);
 }

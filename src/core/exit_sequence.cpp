@@ -6,14 +6,14 @@ namespace quillbay {
 // farewell and ends the program four seconds later.
 void Board::startExitSequence() {
     timers_.disableAll();
-    timers_.setInterval(TimerId::timer00, 1);
+    timers_.resetInterval(TimerId::timer00);
     timers_.enable(TimerId::timer00);
 }
 
 void Board::exitTick() {
-    if (timers_.interval(TimerId::timer00) == 1) {
-        timers_.setInterval(TimerId::timer00, 4000);
-        PlaySound(105);
+    if (timers_.interval(TimerId::timer00) == designInterval(TimerId::timer00)) {
+        timers_.setInterval(TimerId::timer00, ExitWait);
+        PlaySound(SoundExit);
         return;
     }
     timers_.disable(TimerId::timer00);

@@ -20,7 +20,7 @@ void Board::winningLineFlash() {
         if (s_.BonusSheet == 1) {
             s_.stotal += BonusSheetLineExtra;
         }
-        PlaySound(107);
+        PlaySound(SoundLine);
     }
     if (s_.WinLine >= 1 && s_.WinLine <= 12) {
         for (const CellRef& cell : line(s_.WinLine)) {
@@ -40,9 +40,9 @@ void Board::winningLineFlash() {
         // A full card.
         s_.FullCardPass = 0;
         s_.LineFlashFrame = 1;
-        s_.OpenLines = 100;
+        s_.OpenLines = OpenLinesDuringFullCard;
         // Every full-card flash begins after its resting second, not just the first of a run.
-        timers_.setInterval(TimerId::Timer8, 1000);
+        timers_.resetInterval(TimerId::Timer8);
         timers_.enable(TimerId::Timer8);
         s_.LabelspinEnabled = false;
     }
@@ -54,10 +54,10 @@ void Board::winningLineFlash() {
 
 // Timer8: the whole card flashes twice, then the sheet bonus is paid.
 void Board::fullCardFlash() {
-    timers_.setInterval(TimerId::Timer8, 75);
+    timers_.setInterval(TimerId::Timer8, AnimationFrameInterval);
     if (s_.LineFlashFrame == 1 && s_.FullCardPass == 0) {
         s_.FullCardPass = 1;
-        PlaySound(108);
+        PlaySound(SoundFullCard);
     }
     if (s_.LineFlashFrame < 13) {
         for (int box = 1; box <= 25; ++box) {

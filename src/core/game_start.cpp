@@ -4,7 +4,7 @@
 namespace quillbay {
 
 void Board::initialize() {
-    PlaySound(103);
+    PlaySound(SoundMainWindow);
 }
 
 void Board::load() {
@@ -65,13 +65,13 @@ void Board::newGame() {
 // drawn again while any two are equal. The numbers stay in the order drawn.
 void Board::dealCard() {
     for (int c = 1; c <= 5; ++c) {
-        const int b = 15 * (c - 1) + 1;
+        const int b = columnBase(c);
         bool repeated = true;
         while (repeated) {
             random_.reseed();
             for (int r = 1; r <= 5; ++r) {
-                s_.Card(c, r) =
-                    static_cast<std::int16_t>(b + static_cast<int>(15 * random_.uniform()));
+                s_.Card(c, r) = static_cast<std::int16_t>(
+                    b + static_cast<int>(NumbersPerColumn * random_.uniform()));
             }
             repeated = false;
             for (int r1 = 1; r1 <= 5; ++r1) {

@@ -21,6 +21,10 @@ struct PictureBox {
 // The six labels of the scoring zone.
 enum class Label { sheet, stotal, ptotal, hscore, free, spin };
 
+// What `OpenLines` holds while the full-card flash runs, in place of a count:
+// no ship click may deal the next sheet before the flash is over.
+inline constexpr std::int16_t OpenLinesDuringFullCard = 100;
+
 // The whole state of the main window's game, under the rules' names and widths.
 // Everything is zero when the program starts.
 struct GameState {

@@ -19,7 +19,7 @@ std::int32_t halfToEven(std::int32_t n) {
 
 // Timer2: one reel box a second, left to right; each symbol acts as it opens.
 void Board::revealStep() {
-    int skullRoll = 10; // a tick without a bonus-sheet skull always advances
+    int skullRoll = SkullRollSides; // a tick without a bonus-sheet skull always advances
     s_.Picture(ShipCell).enabled = true;
 
     Shows revealed = Shows::Nothing;
@@ -35,35 +35,35 @@ void Board::revealStep() {
     }
 
     if (revealed == Shows::Free) {
-        PlaySound(110);
-        if (s_.free < 3) {
+        PlaySound(SoundFree);
+        if (s_.free < FreesForBonus) {
             s_.free += 1;
         }
-        if (s_.free == 3) {
-            s_.spin += 1;
+        if (s_.free == FreesForBonus) {
+            s_.spin += SpinsForFrees;
         }
     }
     if (revealed == Shows::Money) {
-        PlaySound(113);
+        PlaySound(SoundMoney);
         s_.stotal += MoneyPoints;
         if (s_.BonusSheet == 1) {
             s_.stotal += BonusSheetMoneyExtra;
         }
     }
     if (revealed == Shows::Skull) {
-        PlaySound(109);
+        PlaySound(SoundSkull);
         if (s_.BonusSheet == 0) {
             skullPenalty();
         } else if (s_.BonusSheet == 1) {
-            skullRoll = 1 + static_cast<int>(10 * random_.uniform());
-            if (skullRoll < 6) {
+            skullRoll = 1 + static_cast<int>(SkullRollSides * random_.uniform());
+            if (skullRoll < SkullTurnsBelow) {
                 // The skull turns into a blue wild; the animation advances the reveal.
                 s_.BlueWildFrame = 1;
                 s_.BlueWildColumn = s_.RevealStep;
                 timers_.disable(TimerId::Timer2);
                 // The skull rests in view a second, also after an animation that a
                 // spin cut short at its quick interval.
-                timers_.setInterval(TimerId::Timer7, 1000);
+                timers_.resetInterval(TimerId::Timer7);
                 timers_.enable(TimerId::Timer7);
             } else {
                 skullPenalty();
@@ -71,7 +71,7 @@ void Board::revealStep() {
         }
     }
 
-    if (skullRoll > 5) {
+    if (skullRoll >= SkullTurnsBelow) {
         ++s_.RevealStep;
     }
     if (s_.RevealStep == 6) {
@@ -91,9 +91,9 @@ void Board::skullPenalty() {
 void Board::blueWildFrame() {
     const int c = s_.BlueWildColumn;
     // The first tick comes after the resting second, so the skull stays in view.
-    timers_.setInterval(TimerId::Timer7, 75);
+    timers_.setInterval(TimerId::Timer7, AnimationFrameInterval);
     if (s_.BlueWildFrame == 1) {
-        PlaySound(111);
+        PlaySound(SoundWild);
     }
     const int frame = s_.BlueWildFrame;
     show(reelBox(c), {Shows::BlueWild, static_cast<std::int16_t>((frame - 1) % 4 + 1)});
@@ -107,7 +107,7 @@ void Board::blueWildFrame() {
             ++s_.RevealStep;
             timers_.enable(TimerId::Timer2);
         }
-        timers_.setInterval(TimerId::Timer7, 1000);
+        timers_.resetInterval(TimerId::Timer7);
         timers_.disable(TimerId::Timer7);
     }
 }
@@ -121,7 +121,7 @@ void Board::takeUpWhiteWild(int c) {
     s_.WhiteWildFrame = 1;
     s_.WhiteWildColumn = static_cast<std::int16_t>(c);
     timers_.enable(TimerId::Timer3);
-    PlaySound(111);
+    PlaySound(SoundWild);
 }
 
 // Timer3: the held white wild turns, four frames in a loop.

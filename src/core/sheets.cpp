@@ -47,7 +47,7 @@ void Board::gameEnd() {
     if (files_.readTenthScore() >= s_.PlayerTotal) {
         return;
     }
-    PlaySound(115);
+    PlaySound(SoundGameOver);
     s_.Ship = ShipEntersTable;
     windows_.openHighScoresForEntry();
 }
@@ -71,7 +71,7 @@ void Board::gameOverEvent() {
     settleTheSheet();
     show(ShipCell, {Shows::GameOverShip});
     timers_.disable(TimerId::timer11);
-    PlaySound(115);
+    PlaySound(SoundGameOver);
 }
 
 } // namespace quillbay

@@ -38,7 +38,7 @@ void Board::spinRequest() {
 void Board::splash() {
     const int f = s_.SplatFrame;
     if (f == 1) {
-        PlaySound(104);
+        PlaySound(SoundSpin);
     }
     if (f >= 1 && f <= 6) {
         for (int c = 1; c <= 5; ++c) {
@@ -97,7 +97,7 @@ void Board::cardRevealAndFirstDraw() {
     if (s_.Card(c, r) > 0) {
         show(cellBox(c, r), {Shows::Number, s_.Card(c, r)});
     }
-    PlaySound(101); // each tick's start cuts off the previous one
+    PlaySound(SoundCardReveal); // each tick's start cuts off the previous one
 
     ++s_.RevealStep;
     if (k < 25) {
@@ -118,9 +118,10 @@ void Board::cardRevealAndFirstDraw() {
 // For each column a ball, and a roll of 1 to 50 that makes it a symbol on 19 to 30.
 void Board::drawFiveResults() {
     for (int c = 1; c <= 5; ++c) {
-        const int b = 15 * (c - 1) + 1;
+        const int b = columnBase(c);
         random_.reseed();
-        s_.Draw(c) = static_cast<std::int16_t>(b + static_cast<int>(15 * random_.uniform()));
+        s_.Draw(c) =
+            static_cast<std::int16_t>(b + static_cast<int>(NumbersPerColumn * random_.uniform()));
         const int roll = 1 + static_cast<int>(50 * random_.uniform());
         if (roll >= 19 && roll <= 30) {
             random_.reseed();

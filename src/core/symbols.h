@@ -19,6 +19,11 @@ inline constexpr std::int16_t SymbolWildWhite = 500;
 // The lowest symbol code: every result below it is a ball.
 inline constexpr std::int16_t FirstSymbol = SymbolSkull;
 
+// On a bonus sheet a revealed skull rolls 1 to SkullRollSides, and a roll below
+// SkullTurnsBelow turns it into a blue wild.
+inline constexpr int SkullRollSides = 10;
+inline constexpr int SkullTurnsBelow = 6;
+
 struct SymbolSpec {
     std::int16_t code;
     const char* bitmap;

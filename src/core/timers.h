@@ -53,6 +53,15 @@ inline constexpr int index(TimerId id) {
 inline constexpr std::string_view name(TimerId id) {
     return TimerTable[index(id)].name;
 }
+inline constexpr int designInterval(TimerId id) {
+    return TimerTable[index(id)].designInterval;
+}
+
+// The pace of the blue-wild and full-card animations (Timer7, Timer8) once their
+// resting second is over.
+inline constexpr int AnimationFrameInterval = 75;
+// timer00's wait between the farewell and the end of the program.
+inline constexpr int ExitWait = 4000;
 
 // Timers as data: the handlers switch and re-time them; a driver (QTimer in the
 // game, a virtual clock in tests) delivers the ticks.
@@ -67,6 +76,8 @@ class Timers {
     // Re-timing a running timer restarts its countdown, as in the original toolkit.
     void setInterval(TimerId id, int milliseconds);
     int interval(TimerId id) const { return timers_[index(id)].interval; }
+    // Back to the interval of the timer table, as setInterval does it.
+    void resetInterval(TimerId id) { setInterval(id, designInterval(id)); }
 
     // Counts every start and restart, so that a driver that looks only after an
     // event still sees a timer that was switched off and on again within it.

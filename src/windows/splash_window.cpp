@@ -4,6 +4,7 @@
 #include "hot_spot.h"
 #include "ports.h"
 #include "sized_picture_box.h"
+#include "sound_catalogue.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 namespace quillbay {
 namespace {
 
-constexpr int OpeningSound = 102;
 const QColor BackColour(0, 0, 128);
 
 // Each hot spot lies over one symbol of its panel and swaps in the panel that
@@ -56,7 +56,7 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
 
     // Load.
     if (sound != nullptr) {
-        sound->play(OpeningSound);
+        sound->play(SoundSplashScreen);
     }
 
     const QPoint client(BorderWidth, BorderWidth);

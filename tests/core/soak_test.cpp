@@ -28,10 +28,10 @@ class InvariantWatch {
         }
         // Only while a paid line flashes, and from the full-card flash on, may the
         // count lag behind the flags.
-        if (!board_.timers().enabled(TimerId::Timer6) && s.OpenLines != 100) {
+        if (!board_.timers().enabled(TimerId::Timer6) && s.OpenLines != OpenLinesDuringFullCard) {
             ASSERT_EQ(s.OpenLines, open) << where.str();
         }
-        if (s.OpenLines == 100) {
+        if (s.OpenLines == OpenLinesDuringFullCard) {
             ASSERT_FALSE(s.LabelspinEnabled) << where.str();
         }
         ASSERT_GE(s.spin, 0) << where.str();

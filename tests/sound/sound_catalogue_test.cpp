@@ -1,5 +1,6 @@
 // The sounds compiled into the program, each in the format and length it is
 // stored in, starting and ending at silence.
+#include "sound_catalogue.h"
 #include "wav_data.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quillbay {
 namespace {
@@ -66,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(EveryNumber, SoundCatalogue, testing::ValuesIn(catalogu
                          [](const testing::TestParamInfo<StoredSound>& sound) {
                              return "Sound" + std::to_string(sound.param.number);
                          });
+
+// Every sound the game asks for is one of those stored above, and the other way round.
+TEST(SoundNumbers, AreTheStoredSounds) {
+    std::vector<int> stored;
+    for (const StoredSound& sound : catalogue) {
+        stored.push_back(sound.number);
+    }
+    std::vector<int> played(SoundNumbers.begin(), SoundNumbers.end());
+    std::sort(played.begin(), played.end());
+    EXPECT_EQ(played, stored);
+}
 
 } // namespace
 } // namespace quillbay

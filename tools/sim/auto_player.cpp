@@ -1,5 +1,6 @@
 #include "auto_player.h"
 
+#include "awards.h"
 #include "line_table.h"
 
 namespace quillbay {
@@ -88,7 +89,7 @@ bool AutoPlayer::daubSomething() {
             continue;
         }
         const int draw = s.Draw(c);
-        if (draw > 0 && draw < 100) {
+        if (draw > 0 && draw < FirstSymbol) {
             for (int r = 1; r <= 5; ++r) {
                 if (s.Card(c, r) == draw) {
                     clickPicture(cellBox(c, r));
@@ -100,7 +101,7 @@ bool AutoPlayer::daubSomething() {
         if (s.ColumnClosed(c) != 0) {
             continue;
         }
-        if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == 3)) {
+        if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == FreesForBonus)) {
             if (const int box = bestCell(c); box != 0) {
                 clickPicture(box);
                 return true;

@@ -1,6 +1,7 @@
 // The short sounds of the board: reveal tick, splash, daub, skull, FREE chime,
 // MONEY coins and the wild's magic.
 #include "instruments.h"
+#include "sound_catalogue.h"
 #include "sound_recipe.h"
 
 #include <cmath>
@@ -160,13 +161,13 @@ std::vector<Signal> mono(Signal signal) {
 
 std::vector<SoundRecipe> effectRecipes() {
     std::vector<SoundRecipe> recipes = {
-        {101, {2, 22050, 16}, 0.92, revealTick},
-        {104, {1, 8000, 8}, 0.22, [](int r, std::size_t n) { return mono(splash(r, n)); }},
-        {106, {1, 22050, 8}, 0.38, [](int r, std::size_t n) { return mono(daub(r, n)); }},
-        {109, {1, 8287, 8}, 1.16, [](int r, std::size_t n) { return mono(skull(r, n)); }},
-        {110, {1, 11025, 8}, 0.82, [](int r, std::size_t n) { return mono(chime(r, n)); }},
-        {111, {1, 11000, 8}, 1.03, [](int r, std::size_t n) { return mono(magic(r, n)); }},
-        {113, {1, 11025, 8}, 0.68, [](int r, std::size_t n) { return mono(coins(r, n)); }},
+        {SoundCardReveal, {2, 22050, 16}, 0.92, revealTick},
+        {SoundSpin, {1, 8000, 8}, 0.22, [](int r, std::size_t n) { return mono(splash(r, n)); }},
+        {SoundDaub, {1, 22050, 8}, 0.38, [](int r, std::size_t n) { return mono(daub(r, n)); }},
+        {SoundSkull, {1, 8287, 8}, 1.16, [](int r, std::size_t n) { return mono(skull(r, n)); }},
+        {SoundFree, {1, 11025, 8}, 0.82, [](int r, std::size_t n) { return mono(chime(r, n)); }},
+        {SoundWild, {1, 11000, 8}, 1.03, [](int r, std::size_t n) { return mono(magic(r, n)); }},
+        {SoundMoney, {1, 11025, 8}, 0.68, [](int r, std::size_t n) { return mono(coins(r, n)); }},
     };
     recipes[0].fadeIn = 0.002; // keep the tick crisp
     return recipes;

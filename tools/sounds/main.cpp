@@ -1,9 +1,12 @@
 // Writes every sound of the game as a WAV file, and the Qt resource list naming them.
-//   quillbay-soundgen OUTPUT_DIR   ->  OUTPUT_DIR/sounds/NUMBER.wav, OUTPUT_DIR/sounds.qrc
+//   quillbay-soundgen OUTPUT_DIR NUMBER...  ->  OUTPUT_DIR/sounds/NUMBER.wav, OUTPUT_DIR/sounds.qrc
+// The numbers are those the build expects; they must be the sound catalogue's.
+#include "sound_catalogue.h"
 #include "sound_recipe.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,8 +41,8 @@ std::vector<std::uint8_t> makeSound(const SoundRecipe& recipe) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: quillbay-soundgen OUTPUT_DIR\n";
+    if (argc < 2) {
+        std::cerr << "usage: quillbay-soundgen OUTPUT_DIR NUMBER...\n";
         return 2;
     }
     const std::filesystem::path root = argv[1];
@@ -51,6 +54,22 @@ int main(int argc, char** argv) {
     }
     std::sort(recipes.begin(), recipes.end(),
               [](const SoundRecipe& a, const SoundRecipe& b) { return a.number < b.number; });
+    // One recipe for each sound of the catalogue, and the build expecting just those.
+    std::vector<int> made;
+    for (const SoundRecipe& recipe : recipes) {
+        made.push_back(recipe.number);
+    }
+    std::vector<int> expected;
+    for (int i = 2; i < argc; ++i) {
+        expected.push_back(std::atoi(argv[i]));
+    }
+    std::vector<int> catalogue(quillbay::SoundNumbers.begin(), quillbay::SoundNumbers.end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(catalogue.begin(), catalogue.end());
+    if (made != catalogue || expected != catalogue) {
+        std::cerr << "quillbay-soundgen: recipes, build list and sound catalogue differ\n";
+        return 1;
+    }
 
     std::ofstream qrc(root / "sounds.qrc", std::ios::trunc);
     qrc << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";

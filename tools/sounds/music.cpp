@@ -1,6 +1,7 @@
 // The tunes: the sea shanty of the splash and the main window, the farewell at exit,
 // the two win fanfares and the game-over phrase. All in D, so they sit together.
 #include "instruments.h"
+#include "sound_catalogue.h"
 #include "sound_recipe.h"
 
 #include <sstream>
@@ -191,12 +192,27 @@ std::vector<Signal> mono(Signal signal) {
 
 std::vector<SoundRecipe> musicRecipes() {
     std::vector<SoundRecipe> recipes = {
-        {102, {1, 11025, 8}, 10.49, [](int r, std::size_t n) { return mono(splashShanty(r, n)); }},
-        {103, {1, 11025, 8}, 26.88, [](int r, std::size_t n) { return mono(mainShanty(r, n)); }},
-        {105, {1, 11025, 8}, 4.06, [](int r, std::size_t n) { return mono(farewell(r, n)); }},
-        {107, {1, 11025, 8}, 1.75, [](int r, std::size_t n) { return mono(shortFanfare(r, n)); }},
-        {108, {1, 22255, 8}, 3.00, [](int r, std::size_t n) { return mono(longFanfare(r, n)); }},
-        {115, {1, 11025, 8}, 3.22, [](int r, std::size_t n) { return mono(gameOver(r, n)); }},
+        {SoundSplashScreen,
+         {1, 11025, 8},
+         10.49,
+         [](int r, std::size_t n) { return mono(splashShanty(r, n)); }},
+        {SoundMainWindow,
+         {1, 11025, 8},
+         26.88,
+         [](int r, std::size_t n) { return mono(mainShanty(r, n)); }},
+        {SoundExit, {1, 11025, 8}, 4.06, [](int r, std::size_t n) { return mono(farewell(r, n)); }},
+        {SoundLine,
+         {1, 11025, 8},
+         1.75,
+         [](int r, std::size_t n) { return mono(shortFanfare(r, n)); }},
+        {SoundFullCard,
+         {1, 22255, 8},
+         3.00,
+         [](int r, std::size_t n) { return mono(longFanfare(r, n)); }},
+        {SoundGameOver,
+         {1, 11025, 8},
+         3.22,
+         [](int r, std::size_t n) { return mono(gameOver(r, n)); }},
     };
     for (SoundRecipe& recipe : recipes) {
         recipe.fadeIn = 0.005;
