@@ -6,7 +6,10 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace quillbay {
@@ -14,9 +17,17 @@ namespace quillbay {
 // The game's sounds through one SDL audio device: a new sound cuts the old one off
 // at once, nothing is mixed, queued or looped. Sound need not work for the game to
 // work: without a device every call simply returns.
+//
+// Silence costs nothing: the device is open only from a sound's call until a short
+// while after the last sound ends (an open device wakes the program and the sound
+// server hundreds of times a second, even paused). A freshly opened device starts
+// its sound sooner than a long-open one, so the next sound is not late for it.
 class SdlSoundPlayer : public SoundOutput {
   public:
-    explicit SdlSoundPlayer(SoundSource source = resourceSounds());
+    static constexpr std::chrono::milliseconds defaultGrace{1000};
+
+    explicit SdlSoundPlayer(SoundSource source = resourceSounds(),
+                            std::chrono::milliseconds grace = defaultGrace);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -26,24 +37,35 @@ class SdlSoundPlayer : public SoundOutput {
     // Returns once the device reads no more of the sound that was playing.
     void stop() override;
 
-    bool hasDevice() const {
-        waitUntilOpen();
-        return device_ != 0;
-    }
+    // Whether sound can be heard here: SDL is installed and its audio started.
+    // Waits for the sound thread to find out.
+    bool hasDevice() const;
+    // Whether the audio device is open now.
+    bool deviceOpen() const;
 
   private:
-    // On the opening thread: starts SDL's audio and opens the device.
-    void open();
-    void waitUntilOpen() const;
+    // The sound thread: loads SDL, then opens, feeds and closes the device.
+    void run();
+    bool startAudio();
+    void openDevice();
+    void closeDevice();
     static void SDLCALL fillDevice(void* player, Uint8* out, int length);
 
-    // Joined by the first call that needs the device; the opening thread alone
-    // writes the members below until then.
-    mutable std::thread opening_;
     SoundSource source_;
-    bool audioStarted_ = false;
-    SDL_AudioDeviceID device_ = 0;
-    std::unique_ptr<SoundChannel> channel_;
+    std::chrono::milliseconds grace_;
+    SoundChannel channel_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool started_ = false; // the sound thread has tried to start SDL's audio
+    bool audio_ = false;   // and it worked
+    bool quit_ = false;
+    bool ended_ = false; // the audio thread has read a sound to its end
+    std::optional<int> pending_;
+    unsigned serial_ = 0;          // counts the calls, so that a stop outruns a sound being decoded
+    SDL_AudioDeviceID device_ = 0; // written by the sound thread alone
+
+    std::thread thread_; // last: it starts once the members above exist
 };
 
 } // namespace quillbay

@@ -1,5 +1,7 @@
 #include "sound_buffer.h"
 
+#include "sdl_library.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,31 +16,35 @@ constexpr int maxPaddingChunks = 4;
 
 std::unique_ptr<SoundBuffer> SoundBuffer::decode(const QByteArray& wavImage,
                                                  const SDL_AudioSpec& output) {
-    if (wavImage.isEmpty()) {
+    const SdlLibrary* sdl = sdlLibrary();
+    if (wavImage.isEmpty() || sdl == nullptr) {
         return nullptr;
     }
-    SDL_RWops* bytes = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
+    SDL_RWops* bytes =
+        sdl->SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
     if (bytes == nullptr) {
         return nullptr;
     }
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(bytes, 1, &format, &samples, &length) == nullptr) {
+    if (sdl->SDL_LoadWAV_RW(bytes, 1, &format, &samples, &length) == nullptr) {
         return nullptr;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(format.format, format.channels, format.freq,
-                                                 output.format, output.channels, output.freq);
+    SDL_AudioStream* stream = sdl->SDL_NewAudioStream(format.format, format.channels, format.freq,
+                                                      output.format, output.channels, output.freq);
     if (stream == nullptr) {
-        SDL_FreeWAV(samples);
+        sdl->SDL_FreeWAV(samples);
         return nullptr;
     }
-    return std::unique_ptr<SoundBuffer>(new SoundBuffer(samples, length, format, output, stream));
+    return std::unique_ptr<SoundBuffer>(
+        new SoundBuffer(*sdl, samples, length, format, output, stream));
 }
 
-SoundBuffer::SoundBuffer(Uint8* samples, Uint32 length, const SDL_AudioSpec& format,
-                         const SDL_AudioSpec& output, SDL_AudioStream* stream)
-    : samples_(samples), length_(length), stream_(stream) {
+SoundBuffer::SoundBuffer(const SdlLibrary& sdl, Uint8* samples, Uint32 length,
+                         const SDL_AudioSpec& format, const SDL_AudioSpec& output,
+                         SDL_AudioStream* stream)
+    : sdl_(sdl), samples_(samples), length_(length), stream_(stream) {
     const auto frameBytes =
         static_cast<Uint32>(SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels);
     const auto outputFrameBytes =
@@ -51,8 +57,8 @@ SoundBuffer::SoundBuffer(Uint8* samples, Uint32 length, const SDL_AudioSpec& for
 }
 
 SoundBuffer::~SoundBuffer() {
-    SDL_FreeAudioStream(stream_);
-    SDL_FreeWAV(samples_);
+    sdl_.SDL_FreeAudioStream(stream_);
+    sdl_.SDL_FreeWAV(samples_);
 }
 
 int SoundBuffer::read(Uint8* out, int length) {
@@ -62,7 +68,7 @@ int SoundBuffer::read(Uint8* out, int length) {
         static_cast<int>(std::min(static_cast<std::size_t>(length), outputLength_ - handedOut_));
     int written = 0;
     while (written < wanted) {
-        const int got = SDL_AudioStreamGet(stream_, out + written, wanted - written);
+        const int got = sdl_.SDL_AudioStreamGet(stream_, out + written, wanted - written);
         if (got < 0) {
             break;
         }
@@ -73,10 +79,11 @@ int SoundBuffer::read(Uint8* out, int length) {
         int put = 0;
         if (fed_ < length_) {
             const Uint32 piece = std::min(chunk_, length_ - fed_);
-            put = SDL_AudioStreamPut(stream_, samples_ + fed_, static_cast<int>(piece));
+            put = sdl_.SDL_AudioStreamPut(stream_, samples_ + fed_, static_cast<int>(piece));
             fed_ += piece;
         } else if (paddingChunks_ < maxPaddingChunks) {
-            put = SDL_AudioStreamPut(stream_, silence_.data(), static_cast<int>(silence_.size()));
+            put = sdl_.SDL_AudioStreamPut(stream_, silence_.data(),
+                                          static_cast<int>(silence_.size()));
             ++paddingChunks_;
         } else {
             break; // the resampler never gives up its tail: end the sound here
@@ -86,6 +93,7 @@ int SoundBuffer::read(Uint8* out, int length) {
         }
     }
     handedOut_ += static_cast<std::size_t>(written);
+    ended_ = written < length || handedOut_ == outputLength_;
     return written;
 }
 

@@ -10,6 +10,8 @@
 
 namespace quillbay {
 
+struct SdlLibrary;
+
 // One sound, decoded from its WAV image into samples of its own, handed out in the
 // output's format. Conversion (odd rates included) happens a piece at a time as the
 // output asks, so starting even the longest sound costs no more than decoding it.
@@ -24,11 +26,14 @@ class SoundBuffer {
 
     // Writes up to `length` bytes of output; fewer only once the sound has ended.
     int read(Uint8* out, int length);
+    // Whether a read has come to the sound's end.
+    bool ended() const { return ended_; }
 
   private:
-    SoundBuffer(Uint8* samples, Uint32 length, const SDL_AudioSpec& format,
+    SoundBuffer(const SdlLibrary& sdl, Uint8* samples, Uint32 length, const SDL_AudioSpec& format,
                 const SDL_AudioSpec& output, SDL_AudioStream* stream);
 
+    const SdlLibrary& sdl_;
     Uint8* samples_;
     Uint32 length_;
     Uint32 chunk_;
@@ -37,6 +42,7 @@ class SoundBuffer {
     std::size_t outputLength_;   // bytes of output the whole sound makes
     std::size_t handedOut_ = 0;
     int paddingChunks_ = 0;
+    bool ended_ = false;
     SDL_AudioStream* stream_;
 };
 

@@ -1,10 +1,12 @@
 #include "sound_channel.h"
 
 #include <cstring>
+#include <utility>
 
 namespace quillbay {
 
-SoundChannel::SoundChannel(const SDL_AudioSpec& output) : output_(output) {
+SoundChannel::SoundChannel(const SDL_AudioSpec& output, std::function<void()> ended)
+    : output_(output), ended_(std::move(ended)) {
     output_.silence = SDL_AUDIO_ISSIGNED(output.format) ? 0x00 : 0x80;
 }
 
@@ -18,15 +20,25 @@ void SoundChannel::replace(std::unique_ptr<SoundBuffer> sound) {
 
 void SoundChannel::fill(Uint8* out, int length) {
     int written = 0;
+    bool endedNow = false;
     {
         std::lock_guard lock(mutex_);
-        if (current_) {
+        if (current_ && !current_->ended()) {
             written = current_->read(out, length);
+            endedNow = current_->ended();
         }
     }
     if (written < length) {
         std::memset(out + written, output_.silence, static_cast<std::size_t>(length - written));
     }
+    if (endedNow && ended_) {
+        ended_();
+    }
+}
+
+bool SoundChannel::playing() {
+    std::lock_guard lock(mutex_);
+    return current_ && !current_->ended();
 }
 
 } // namespace quillbay

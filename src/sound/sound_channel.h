@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,7 +16,9 @@ namespace quillbay {
 // interface thread never waits for more than the swap of a pointer and one read.
 class SoundChannel {
   public:
-    explicit SoundChannel(const SDL_AudioSpec& output);
+    // `ended` runs on the audio thread, outside the lock, once a sound has been
+    // read to its end.
+    explicit SoundChannel(const SDL_AudioSpec& output, std::function<void()> ended = {});
 
     const SDL_AudioSpec& output() const { return output_; }
 
@@ -25,8 +28,12 @@ class SoundChannel {
     // Audio thread: fills `out` with the current sound, then silence. Never loops.
     void fill(Uint8* out, int length);
 
+    // Whether a sound is still to be heard.
+    bool playing();
+
   private:
     SDL_AudioSpec output_;
+    std::function<void()> ended_;
     std::mutex mutex_;
     std::unique_ptr<SoundBuffer> current_;
 };

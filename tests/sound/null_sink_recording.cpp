@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -89,8 +90,30 @@ NullSinkRecording::NullSinkRecording(std::string path) : path_(std::move(path)) 
     while (sinkLatencyMicroseconds() > 50000 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    recorder_ =
-        spawn({"parec", "-d", "nullsink.monitor", "--latency-msec=10", "--file-format=wav", path_});
+    recorder_ = spawn({"parec", "-d", "nullsink.monitor", "--latency-msec=10", "--format=s16le",
+                       "--rate=44100", "--channels=2", "--file-format=wav", path_});
+}
+
+std::optional<std::chrono::steady_clock::time_point> NullSinkRecording::start() {
+    constexpr double bytesPerSecond = 44100.0 * 2 * 2;
+    constexpr std::uintmax_t header = 44;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!start_ && recorder_ > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path_, error);
+        if (!error && size > 4096) {
+            start_ = std::chrono::steady_clock::now() -
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(double(size - header) / bytesPerSecond));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return start_;
+}
+
+std::string sinkInputs() {
+    return run("pactl list sink-inputs 2>/dev/null");
 }
 
 NullSinkRecording::~NullSinkRecording() {

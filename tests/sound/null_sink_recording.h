@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -33,6 +35,9 @@ class NullSinkRecording {
     NullSinkRecording& operator=(const NullSinkRecording&) = delete;
 
     bool started() const { return recorder_ > 0 && silence_ > 0; }
+    // When the recording's first sample was taken: the moment the file first grew,
+    // less what it then held. Waits for parec to write; none if it never does.
+    std::optional<std::chrono::steady_clock::time_point> start();
     // Ends the recording (parec writes its file on SIGINT) and the silent stream.
     void stop();
     const std::string& path() const { return path_; }
@@ -41,6 +46,10 @@ class NullSinkRecording {
     std::string path_;
     pid_t recorder_ = -1;
     pid_t silence_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> start_;
 };
+
+// Every stream the sound server is playing, as `pactl list sink-inputs` tells them.
+std::string sinkInputs();
 
 } // namespace quillbay::test

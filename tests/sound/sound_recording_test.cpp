@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <sstream>
 #include <thread>
@@ -49,6 +51,7 @@ class NullSinkPlayback : public testing::Test {
         test::NullSinkRecording recording(path_);
         EXPECT_TRUE(recording.started()) << "cannot start pacat and parec";
         std::this_thread::sleep_for(500ms);
+        recordingStart_ = recording.start().value_or(Clock::now());
         play();
         std::this_thread::sleep_for(2200ms);
         recording.stop();
@@ -60,9 +63,27 @@ class NullSinkPlayback : public testing::Test {
         return wav.value_or(test::WavData{});
     }
 
+    // Where a moment falls in the recording being made, in seconds.
+    double at(Clock::time_point moment) const {
+        return std::chrono::duration<double>(moment - recordingStart_).count();
+    }
+
     std::unique_ptr<test::NullSink> sink_;
     std::string path_;
+    Clock::time_point recordingStart_;
 };
+
+// Waits for `done`, up to `limit`; whether it came.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
 
 // The loudest level of each millisecond.
 std::vector<double> envelope(const test::WavData& wav) {
@@ -147,6 +168,43 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
     for (std::size_t i = 0; i < heard.size(); ++i) {
         SCOPED_TRACE("tone " + std::to_string(i));
         EXPECT_NEAR(heard[i].length, toneSeconds, 0.02);
+    }
+}
+
+// The device is closed while nothing plays, and opened again by the next sound,
+// which starts as soon after its call as the first one did.
+TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
+    SdlSoundPlayer player(
+        [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
+    ASSERT_TRUE(player.hasDevice());
+    std::vector<double> calls;
+    const test::WavData recorded = record([&] {
+        for (int round = 0; round < 2; ++round) {
+            const auto called = Clock::now();
+            calls.push_back(at(called));
+            player.play(0);
+            EXPECT_TRUE(waitFor([&] { return player.deviceOpen(); }, 5s));
+            EXPECT_NE(test::sinkInputs().find("Quillbay"), std::string::npos);
+            // The tone, then a short while of silence, and the device is closed.
+            EXPECT_TRUE(waitFor([&] { return !player.deviceOpen(); }, 10s));
+            EXPECT_GE(Clock::now() - called, 1200ms) << "closed before the tone and a while after";
+            EXPECT_EQ(test::sinkInputs().find("Quillbay"), std::string::npos)
+                << "the sound server still has the game's stream";
+            std::this_thread::sleep_for(3s); // a long silence after the first tone
+        }
+    });
+
+    const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
+    ASSERT_EQ(heard.size(), 2u);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE("tone " + std::to_string(i));
+        EXPECT_NEAR(heard[i].length, toneSeconds, 0.02);
+        // Where the recording's clock is placed is known to a few milliseconds only;
+        // the onset's own goal lives in the benchmark.
+        const double onset = heard[i].start - calls[i];
+        std::printf("onset of tone %zu: %.1f ms\n", i, onset * 1000);
+        EXPECT_GT(onset, -0.03);
+        EXPECT_LT(onset, 0.05);
     }
 }
 
