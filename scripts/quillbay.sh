@@ -10,13 +10,13 @@ mode=${1:-play}
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev
-  libsdl2-dev
+  libsdl2-dev libxcb1-dev
 )
 # What the tests need besides: the test library, the virtual display and sound
 # server, the desktop's validators, and the tools that build and read the .deb.
 test_packages=(
   libgtest-dev python3
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
 )

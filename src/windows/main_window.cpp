@@ -2,6 +2,8 @@
 
 #include "board_widget.h"
 #include "cursor_and_icon.h"
+#include "frame_extents_watch.h"
+#include "no_control_box.h"
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 
@@ -10,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillbay {
 
@@ -66,7 +69,16 @@ MainWindow::MainWindow(Ports ports)
     // The client area below the menu bar is exactly the map, and stays so.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(Caption);
+    askForNoControlBox(*this);
+    // Centred as well as can be before the window manager has framed it, and
+    // again, frame and all, once the frame's extents are known.
     centreOnScreen();
+    new FrameExtentsWatch(*this, [this] {
+        if (!centred_ && !windowHandle()->frameMargins().isNull()) {
+            centred_ = true;
+            centreOnScreen();
+        }
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -80,9 +92,13 @@ void MainWindow::centreOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    // The window's own frame margins: QWidget's copy of them can lag behind.
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const QPoint outerTopLeft = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                                        (area.height() - outer.height()) / 2);
+    setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void MainWindow::setSplash(QWidget* splash) {

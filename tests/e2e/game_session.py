@@ -41,6 +41,20 @@ def geometry(window):
             numbers["Width"], numbers["Height"])
 
 
+def window_property(window, name):
+    """The values of a window property as xprop shows them, or None."""
+    shown = run("xprop", "-id", str(window), name)
+    if "=" not in shown:
+        return None
+    return [v.strip() for v in shown.split("=", 1)[1].split(",")]
+
+
+def frame_extents(window):
+    """Left, right, top and bottom of the frame the window manager drew, or None."""
+    values = window_property(window, "_NET_FRAME_EXTENTS")
+    return tuple(int(v) for v in values) if values else None
+
+
 class Game:
     """The program copied alone into an empty folder, so the folder is its own."""
 

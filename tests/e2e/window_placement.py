@@ -2,11 +2,9 @@
 active, to the pixel, and a click on the board closes it again. The place is
 measured from the main window's outer frame, as the window manager drew it."""
 
-import re
-import subprocess
 import sys
 
-from game_session import Game, geometry, run, wait_for
+from game_session import Game, frame_extents, geometry, wait_for
 
 # Command, keys after opening the File menu (None: a shortcut of its own),
 # offset from the frame in twips once active, size in pixels.
@@ -25,8 +23,7 @@ def pixels(twips):
 def frame_origin(window):
     """Top-left corner of the window's outer frame."""
     x, y, _, _ = geometry(window)
-    extents = run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
-    left, _, top, _ = (int(v) for v in re.findall(r"\d+", extents.split("=")[1]))
+    left, _, top, _ = frame_extents(window)
     return x - left, y - top
 
 
