@@ -28,7 +28,7 @@ class Board {
     void load();
 
     // What the player does. A click on a disabled box or on a disabled
-    // `Labelspin` is not delivered, as in the original toolkit.
+    // `Labelspin` is never delivered: a disabled control takes no clicks.
     void clickPicture(int box); // 1 to 30
     void clickLabelspin();
 

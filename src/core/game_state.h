@@ -52,8 +52,8 @@ struct GameState {
     std::int32_t PlayerTotal = 0;
     std::int16_t SoundId = 0;
 
-    // The counters the original keeps only as label captions. They are numbers
-    // here; a caption shows them as plain decimal text.
+    // The counters the board's labels show. They are kept as numbers; a caption
+    // shows them as plain decimal text.
     std::int32_t sheet = 0;
     std::int32_t stotal = 0;
     std::int32_t ptotal = 0;

@@ -73,7 +73,8 @@ class Timers {
     void disable(TimerId id);
     bool enabled(TimerId id) const { return timers_[index(id)].enabled; }
 
-    // Re-timing a running timer restarts its countdown, as in the original toolkit.
+    // Re-timing a running timer restarts its countdown: the new interval counts
+    // from now.
     void setInterval(TimerId id, int milliseconds);
     int interval(TimerId id) const { return timers_[index(id)].interval; }
     // Back to the interval of the timer table, as setInterval does it.

@@ -7,9 +7,9 @@
 
 namespace quillbay {
 
-SizedPictureBox::SizedPictureBox(QSize statedSize, QWidget* parent) : QWidget(parent) {
+SizedPictureBox::SizedPictureBox(QSize boxSize, QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    resize(statedSize);
+    resize(boxSize);
 }
 
 void SizedPictureBox::setPicture(const QString& name) {

@@ -13,9 +13,9 @@ namespace quillbay {
 class SizedPictureBox : public QWidget {
     Q_OBJECT
   public:
-    // The stated size holds until a picture of its own size is loaded, so the
-    // box keeps its place even without artwork.
-    SizedPictureBox(QSize statedSize, QWidget* parent);
+    // The box keeps this size until a picture is loaded and sizes it to the
+    // picture, so it keeps its place even without artwork.
+    SizedPictureBox(QSize boxSize, QWidget* parent);
 
     void setPicture(const QString& name);
     QString picture() const { return picture_; }

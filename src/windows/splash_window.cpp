@@ -60,8 +60,8 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     }
 
     const QPoint client(BorderWidth, BorderWidth);
-    auto addPicture = [&](const char* name, int x, int y, QSize stated, const char* picture) {
-        auto* box = new SizedPictureBox(stated, this);
+    auto addPicture = [&](const char* name, int x, int y, QSize boxSize, const char* picture) {
+        auto* box = new SizedPictureBox(boxSize, this);
         box->setObjectName(QString::fromLatin1(name));
         box->move(client + twips::point(x, y));
         box->setPicture(QString::fromLatin1(picture));

@@ -17,7 +17,7 @@ class SplashWindow : public QWidget {
     // Loading plays the opening sound on `sound`, when there is one.
     explicit SplashWindow(QWidget* parent = nullptr, SoundOutput* sound = nullptr);
 
-    // The window's own border, drawn inside its stated size.
+    // The window's own border, drawn inside its size.
     static constexpr int BorderWidth = 2;
 
   signals:

@@ -1,4 +1,4 @@
-// Every picture the game can ask for is compiled in, at its stated size, with
+// Every picture the game can ask for is compiled in, at its size below, with
 // an @2x variant at exactly twice it.
 #include <QFile>
 #include <QImage>

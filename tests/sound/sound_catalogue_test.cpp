@@ -32,7 +32,7 @@ constexpr StoredSound catalogue[] = {
 
 class SoundCatalogue : public testing::TestWithParam<StoredSound> {};
 
-TEST_P(SoundCatalogue, IsStoredAsStatedAndStartsAndEndsAtSilence) {
+TEST_P(SoundCatalogue, IsStoredInItsFormatAndStartsAndEndsAtSilence) {
     const StoredSound& stored = GetParam();
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(stored.number));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing sound " << stored.number;
