@@ -3,9 +3,9 @@
 #include "accessible_names.h"
 #include "board.h"
 #include "board_events.h"
-#include "click_area.h"
 #include "focus_mark.h"
 #include "fonts.h"
+#include "hot_spot.h"
 #include "picture_view.h"
 #include "pictures.h"
 #include "twips.h"
@@ -88,7 +88,7 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         labels_[static_cast<int>(place.label)] = label;
     }
 
-    Labelspin_ = new ClickArea(this);
+    Labelspin_ = new HotSpot(this);
     Labelspin_->setObjectName(QStringLiteral("Labelspin"));
     Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
     Labelspin_->setAccessibleName(QStringLiteral("Spin"));

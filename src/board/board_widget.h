@@ -16,8 +16,8 @@ namespace quillbay {
 
 class Board;
 class BoardEvents;
-class ClickArea;
 class FocusMark;
+class HotSpot;
 class PictureView;
 
 // The board of Form1: the map, the thirty picture boxes, the six score labels
@@ -38,7 +38,7 @@ class BoardWidget : public QWidget {
     void refresh();
 
     PictureView* picture(int box) const { return pictures_[box - 1]; }
-    ClickArea* labelspin() const { return Labelspin_; }
+    HotSpot* labelspin() const { return Labelspin_; }
     QLabel* label(Label which) const { return labels_[static_cast<int>(which)]; }
 
     QSize sizeHint() const override;
@@ -66,7 +66,7 @@ class BoardWidget : public QWidget {
     std::array<PictureView*, 30> pictures_{};
     std::array<BoxFace, 30> faces_{}; // what each box was last told to show
     std::array<QLabel*, 6> labels_{};
-    ClickArea* Labelspin_ = nullptr;
+    HotSpot* Labelspin_ = nullptr;
     FocusMark* focusMark_ = nullptr;
     MarkPlace markPlace_;
     bool markShown_ = false;

@@ -1,18 +1,13 @@
 #include "hot_spot.h"
 
-#include <QMouseEvent>
-
 namespace quillbay {
 
-HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
-    setAutoFillBackground(false);
+HotSpot::HotSpot(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
-}
+// The picture behind shows through.
+void HotSpot::paintEvent(QPaintEvent*) {}
 
 } // namespace quillbay

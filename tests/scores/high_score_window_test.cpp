@@ -2,6 +2,7 @@
 #include "file_fixture.h"
 #include "file_size_limit.h"
 #include "high_score_window.h"
+#include "hot_spot.h"
 #include "odd_places.h"
 #include "save_failure_watch.h"
 #include "score_store.h"
@@ -9,13 +10,13 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QLabel>
 #include <QLocale>
 #include <QTest>
 
 #include <optional>
 
 using quillbay::HighScoreWindow;
+using quillbay::HotSpot;
 using quillbay::ScoreStore;
 
 class HighScoreWindowTest : public QObject {
@@ -54,7 +55,7 @@ class HighScoreWindowTest : public QObject {
         QCOMPARE(s.window.size(), quillbay::twips::size(4965, 5205));
         QVERIFY(s.window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(s.window.windowFlags().testFlag(Qt::Tool));
-        auto* label = s.window.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = s.window.findChild<HotSpot*>(QStringLiteral("Label1"));
         QVERIFY(label != nullptr);
         QCOMPARE(label->geometry(), quillbay::twips::rect(3700, 4635, 750, 195));
         QVERIFY(label->text().isEmpty());
@@ -67,7 +68,7 @@ class HighScoreWindowTest : public QObject {
         QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(2280, 770));
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.pos(), s.mainWindow.Position + quillbay::twips::point(2280, 890));
-        auto* label = s.window.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = s.window.findChild<HotSpot*>(QStringLiteral("Label1"));
         QVERIFY(label->cursor().shape() != Qt::ArrowCursor);
     }
 
@@ -137,7 +138,7 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.Ship = 3;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
-        QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(s.mainWindow.Ship, 4);
         QVERIFY(!s.window.isVisible());
         const QByteArray expected =
@@ -234,7 +235,7 @@ class HighScoreWindowTest : public QObject {
             if (fullDisk) {
                 full.emplace(8);
             }
-            QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")),
+            QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")),
                               Qt::LeftButton);
         }
         QVERIFY(!s.window.isVisible());
@@ -258,7 +259,7 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.rowsShown().size(), std::size_t{4});
-        QTest::mouseClick(s.window.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QVERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, 2);
         QCOMPARE(s.files.read("Data"), odd);

@@ -2,6 +2,7 @@
 #include "file_fixture.h"
 #include "file_size_limit.h"
 #include "high_score_window.h"
+#include "hot_spot.h"
 #include "odd_places.h"
 #include "player_selection_window.h"
 #include "save_failure_watch.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+using quillbay::HotSpot;
 using quillbay::PlayerSelectionWindow;
 using quillbay::ScoreStore;
 
@@ -331,7 +332,7 @@ class PlayerSelectionWindowTest : public QObject {
         quillbay::HighScoreWindow scores(s.store, s.mainWindow);
         QVERIFY(activate(scores));
         QCOMPARE(scores.rowsShown().at(0).name, QStringLiteral("Anna"));
-        QTest::mouseClick(scores.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(scores.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(s.store.readTable()(1).Name, QStringLiteral("Anna"));
     }
 

@@ -1,7 +1,7 @@
 #include "board_fakes.h"
 
-#include "click_area.h"
 #include "focus_mark.h"
+#include "hot_spot.h"
 #include "picture_view.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "accessible_names.h"
 #include "board_set_up.h"
-#include "click_area.h"
+#include "hot_spot.h"
 #include "picture_view.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
@@ -84,7 +84,7 @@ class BoardWidgetTest : public QObject {
             QVERIFY(!view->isEnabled());
             QCOMPARE(view->accessibleName(), QStringLiteral("empty"));
         }
-        auto* spinArea = game.widget.findChild<ClickArea*>(QStringLiteral("Labelspin"));
+        auto* spinArea = game.widget.findChild<HotSpot*>(QStringLiteral("Labelspin"));
         QVERIFY(spinArea != nullptr);
         QVERIFY(!spinArea->isEnabled());
         QCOMPARE(spinArea->accessibleName(), QStringLiteral("Spin"));

@@ -1,10 +1,10 @@
 #include "about_window.h"
 #include "help_window.h"
+#include "hot_spot.h"
 #include "sized_picture_box.h"
 #include "twips.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -46,7 +46,9 @@ template <typename Window> struct Opened {
     SizedPictureBox* picture(const char* name) const {
         return window->template findChild<SizedPictureBox*>(QString::fromLatin1(name));
     }
-    QLabel* label() const { return window->template findChild<QLabel*>(QStringLiteral("Label1")); }
+    quillbay::HotSpot* label() const {
+        return window->template findChild<quillbay::HotSpot*>(QStringLiteral("Label1"));
+    }
 };
 
 // A click as the platform delivers it: to the widget under the pointer.

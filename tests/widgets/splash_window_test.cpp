@@ -1,3 +1,4 @@
+#include "hot_spot.h"
 #include "ports.h"
 #include "sized_picture_box.h"
 #include "splash_window.h"
@@ -5,7 +6,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+using quillbay::HotSpot;
 using quillbay::SizedPictureBox;
 using quillbay::SplashWindow;
 
@@ -47,8 +48,8 @@ class SplashWindowTest : public QObject {
         SizedPictureBox* picture(const char* name) const {
             return splash->findChild<SizedPictureBox*>(QString::fromLatin1(name));
         }
-        QLabel* label(const char* name) const {
-            return splash->findChild<QLabel*>(QString::fromLatin1(name));
+        HotSpot* label(const char* name) const {
+            return splash->findChild<HotSpot*>(QString::fromLatin1(name));
         }
         QString panel(const char* name) const { return picture(name)->picture(); }
         bool gone() {
@@ -135,7 +136,7 @@ class SplashWindowTest : public QObject {
         QFETCH(QString, shows);
         Setup s;
         QVERIFY(s.shownAndActive());
-        auto* spot = s.splash->findChild<QLabel*>(label);
+        auto* spot = s.splash->findChild<HotSpot*>(label);
         QVERIFY(spot != nullptr);
         QCOMPARE(spot->parentWidget()->objectName(), panel);
         QCOMPARE(spot->geometry(),
@@ -159,7 +160,7 @@ class SplashWindowTest : public QObject {
         Setup s;
         QVERIFY(s.shownAndActive());
         for (const char* name : {"Label2", "Label1"}) {
-            QLabel* spot = s.label(name);
+            HotSpot* spot = s.label(name);
             clickAt(s.splash, inWindow(spot, spot->rect().center()));
         }
         QCOMPARE(s.panel("Picture2"), QStringLiteral("ICONS1A"));
@@ -247,7 +248,7 @@ class SplashWindowTest : public QObject {
         Setup s;
         QVERIFY(s.shownAndActive());
         // A click on a legend first: the key must still reach the window.
-        QLabel* spot = s.label("Label5");
+        HotSpot* spot = s.label("Label5");
         clickAt(s.splash, inWindow(spot, spot->rect().center()));
 
         QWidget* receiver = QApplication::focusWidget();

@@ -1,9 +1,9 @@
 #include "core_fakes.h"
 
 #include "board_widget.h"
-#include "click_area.h"
 #include "game_windows.h"
 #include "high_score_window.h"
+#include "hot_spot.h"
 #include "main_window.h"
 #include "picture_view.h"
 #include "score_files_adapter.h"
@@ -311,7 +311,7 @@ class WholeGameTest : public QObject {
             QCOMPARE(readFile(store_->dataPath()), QByteArray("0\r\n").repeated(30));
 
             const QString date = today();
-            auto* continueSpot = form2->findChild<QLabel*>(QStringLiteral("Label1"));
+            auto* continueSpot = form2->findChild<HotSpot*>(QStringLiteral("Label1"));
             QVERIFY(continueSpot != nullptr);
             QTest::mouseClick(continueSpot, Qt::LeftButton);
             QCOMPARE(form1->ship(), 4);
