@@ -4,7 +4,6 @@
 #include "fonts.h"
 #include "hot_spot.h"
 #include "main_window_link.h"
-#include "pictures.h"
 #include "save_failure_notice.h"
 #include "score_store.h"
 #include "score_table_rules.h"
@@ -13,7 +12,6 @@
 #include "twips.h"
 #include "window_keys.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
@@ -22,6 +20,12 @@
 
 namespace quillbay {
 namespace {
+
+// Losing the focus to another window of the game closes it; when another
+// program (a notification, a chat) takes the focus, the entry waits for the
+// player.
+constexpr PictureWindowShape Form2{
+    "Form2", {4965, 5205}, {2280, 770}, {2280, 890}, FocusLoss::ClosesWithinTheGame};
 
 // Keeps a long date or name off the next column.
 constexpr int ColumnGap = 60;
@@ -41,10 +45,8 @@ QString todayText() {
 
 HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), store_(store), mainWindow_(mainWindow),
+    : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       Label1_(new HotSpot(this)) {
-    setObjectName(QStringLiteral("Form2"));
-    setFixedSize(twips::size(4965, 5205));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, QColor(192, 192, 255));
@@ -64,32 +66,14 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
     answerKeys(this, {QKeyCombination(Qt::Key_Escape)}, [this] { close(); });
 }
 
-void HighScoreWindow::placeForOpening() {
-    move(mainWindow_.position() + twips::point(2280, 770));
-}
-
-bool HighScoreWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        activate();
-    } else if (event->type() == QEvent::WindowDeactivate && isVisible() &&
-               QApplication::activeWindow() != nullptr) {
-        // Another window of the game took the focus. When it went to another
-        // program (a notification, a chat), the entry waits for the player.
-        close();
-    }
-    return QWidget::event(event);
-}
-
-void HighScoreWindow::activate() {
-    move(mainWindow_.position() + twips::point(2280, 890));
-    background_ = loadBitmap(QStringLiteral("HIGH"));
+void HighScoreWindow::activated() {
+    setBackground(QStringLiteral("HIGH"));
     Label1_->setCursor(handCursor());
     if (mainWindow_.ship() != ShipEntersTable) {
         runShowMode();
     } else {
         runInsertMode();
     }
-    update();
 }
 
 void HighScoreWindow::runShowMode() {
@@ -129,11 +113,9 @@ void HighScoreWindow::continueClicked() {
     }
 }
 
-void HighScoreWindow::paintEvent(QPaintEvent*) {
+void HighScoreWindow::paintEvent(QPaintEvent* event) {
+    PictureWindow::paintEvent(event);
     QPainter painter(this);
-    if (!background_.isNull()) {
-        painter.drawPixmap(0, 0, background_);
-    }
     painter.setFont(tableFont());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = painter.fontMetrics();

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "picture_window.h"
 #include "score_entry.h"
 #include "score_rows.h"
 
-#include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 #include <vector>
 
@@ -21,20 +20,17 @@ class ScoreStore;
 // "Continue" saves it (telling the player if it could not); otherwise the table is
 // only shown. Losing the focus closes the window without saving. Closing
 // discards everything the window holds.
-class HighScoreWindow : public QWidget {
+class HighScoreWindow : public PictureWindow {
     Q_OBJECT
   public:
     HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow, QWidget* parent = nullptr);
-
-    // Where the High Scores menu command puts the window before showing it.
-    void placeForOpening();
 
     // What the window holds, for whoever needs to look.
     int beatenCount() const { return state_.BeatenCount; }
     const std::vector<PrintedRow>& rowsShown() const { return rows_; }
 
   protected:
-    bool event(QEvent* event) override;
+    void activated() override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -45,7 +41,6 @@ class HighScoreWindow : public QWidget {
         int BeatenCount = 0;
     };
 
-    void activate();
     void runShowMode();
     void runInsertMode();
     void continueClicked();
@@ -53,7 +48,6 @@ class HighScoreWindow : public QWidget {
     const ScoreStore& store_;
     MainWindowLink& mainWindow_;
     HotSpot* Label1_;
-    QPixmap background_;
     State state_;
     std::vector<PrintedRow> rows_;
 };

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 namespace quillbay {
 
 // What the high-score and player-selection windows may reach of the main
@@ -25,5 +27,10 @@ class MainWindowLink {
     virtual QString currentPlayer() const = 0;
     virtual void setCurrentPlayer(const QString& name) = 0;
 };
+
+// The main window's position, read afresh each time a window places itself.
+inline std::function<QPoint()> positionOf(const MainWindowLink& mainWindow) {
+    return [&mainWindow] { return mainWindow.position(); };
+}
 
 } // namespace quillbay

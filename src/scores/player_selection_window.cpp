@@ -1,7 +1,6 @@
 #include "player_selection_window.h"
 
 #include "main_window_link.h"
-#include "pictures.h"
 #include "player_name_validator.h"
 #include "player_slot_rules.h"
 #include "save_failure_notice.h"
@@ -12,11 +11,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace quillbay {
 namespace {
+
+constexpr PictureWindowShape Form3{
+    "Form3", {2895, 2535}, {3320, 1680}, {3320, 1800}, FocusLoss::Stays};
 
 const QString SelectPrompt = QStringLiteral("Select");
 
@@ -24,11 +25,8 @@ const QString SelectPrompt = QStringLiteral("Select");
 
 PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                              QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), store_(store), mainWindow_(mainWindow),
+    : PictureWindow(Form3, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       player_(new QComboBox(this)), start_(new QPushButton(this)) {
-    setObjectName(QStringLiteral("Form3"));
-    setFixedSize(twips::size(2895, 2535));
-
     player_->setObjectName(QStringLiteral("player"));
     player_->setGeometry(twips::rect(600, 430, 1695, 315));
     player_->setEditable(true);
@@ -52,21 +50,8 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     reset();
 }
 
-void PlayerSelectionWindow::placeForOpening() {
-    move(mainWindow_.position() + twips::point(3320, 1680));
-}
-
-bool PlayerSelectionWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        activate();
-    }
-    return QWidget::event(event);
-}
-
-void PlayerSelectionWindow::activate() {
-    move(mainWindow_.position() + twips::point(3320, 1800));
-    background_ = loadBitmap(QStringLiteral("NEW"));
-    update();
+void PlayerSelectionWindow::activated() {
+    setBackground(QStringLiteral("NEW"));
     KnownPlayers_ = store_.readKnownPlayers();
     knownPlayersRead_ = true;
     // Names are appended to what the list holds already; the typed text stays.
@@ -103,12 +88,6 @@ void PlayerSelectionWindow::startClicked() {
     mainWindow_.startTimer0();
     if (!saved) {
         showSaveFailure(QStringLiteral("The player list"), store_.listPath());
-    }
-}
-
-void PlayerSelectionWindow::paintEvent(QPaintEvent*) {
-    if (!background_.isNull()) {
-        QPainter(this).drawPixmap(0, 0, background_);
     }
 }
 

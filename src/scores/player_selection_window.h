@@ -1,9 +1,7 @@
 #pragma once
 
+#include "picture_window.h"
 #include "player_slots.h"
-
-#include <QPixmap>
-#include <QWidget>
 
 class QComboBox;
 class QPushButton;
@@ -17,24 +15,19 @@ class ScoreStore;
 // remembered one; "Click here to Start" gives it to the game, records it in
 // List, closes the window and switches on the main window's Timer0. Closing discards what the
 // window holds: the next showing starts with "Select" and an empty list again.
-class PlayerSelectionWindow : public QWidget {
+class PlayerSelectionWindow : public PictureWindow {
     Q_OBJECT
   public:
     PlayerSelectionWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                           QWidget* parent = nullptr);
 
-    // Where the New Game command puts the window before showing it.
-    void placeForOpening();
-
     const PlayerSlots& knownPlayers() const { return KnownPlayers_; }
 
   protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void activated() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void activate();
     void startClicked();
     void reset();
 
@@ -42,7 +35,6 @@ class PlayerSelectionWindow : public QWidget {
     MainWindowLink& mainWindow_;
     QComboBox* player_;
     QPushButton* start_;
-    QPixmap background_;
     PlayerSlots KnownPlayers_;
     bool knownPlayersRead_ = false;
 };

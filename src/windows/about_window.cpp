@@ -1,21 +1,22 @@
 #include "about_window.h"
 
 #include "hot_spot.h"
-#include "pictures.h"
 #include "twips.h"
 #include "window_keys.h"
 
-#include <QEvent>
-#include <QPainter>
-
 namespace quillbay {
+namespace {
+
+constexpr PictureWindowShape Form5{
+    "Form5", {4950, 5190}, {2295, 780}, {2295, 900}, FocusLoss::Closes};
+
+const QString AboutPicture = QStringLiteral("ABOUT");
+
+} // namespace
 
 AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      mainWindowPosition_(std::move(mainWindowPosition)) {
-    setObjectName(QStringLiteral("Form5"));
+    : PictureWindow(Form5, std::move(mainWindowPosition), parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips::size(4950, 5190));
 
     auto* exitButton = new HotSpot(this);
     exitButton->setObjectName(QStringLiteral("Label1"));
@@ -26,39 +27,11 @@ AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* pa
                 QKeyCombination(Qt::Key_Enter)},
                [this] { close(); });
 
-    setBackground(QStringLiteral("ABOUT"));
+    setBackground(AboutPicture);
 }
 
-void AboutWindow::placeForOpening() {
-    move(mainWindowPosition_() + twips::point(2295, 780));
-}
-
-bool AboutWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        activate();
-    } else if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-        close();
-    }
-    return QWidget::event(event);
-}
-
-void AboutWindow::activate() {
-    move(mainWindowPosition_() + twips::point(2295, 900));
-    setBackground(QStringLiteral("ABOUT"));
-}
-
-void AboutWindow::setBackground(const QString& name) {
-    backgroundName_ = name;
-    background_ = loadBitmap(name, devicePixelRatioF());
-    update();
-}
-
-void AboutWindow::paintEvent(QPaintEvent*) {
-    if (background_.isNull()) {
-        return;
-    }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+void AboutWindow::activated() {
+    setBackground(AboutPicture);
 }
 
 } // namespace quillbay

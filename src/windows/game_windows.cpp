@@ -8,13 +8,12 @@
 
 namespace quillbay {
 
-QWidget* GameWindows::create(SecondaryWindow kind, MainWindowLink& mainWindow) {
-    auto position = [&mainWindow] { return mainWindow.position(); };
+PictureWindow* GameWindows::create(SecondaryWindow kind, MainWindowLink& mainWindow) {
     switch (kind) {
     case SecondaryWindow::About:
-        return new AboutWindow(position);
+        return new AboutWindow(positionOf(mainWindow));
     case SecondaryWindow::Help:
-        return new HelpWindow(position);
+        return new HelpWindow(positionOf(mainWindow));
     case SecondaryWindow::PlayerSelection:
         return new PlayerSelectionWindow(store_, mainWindow);
     case SecondaryWindow::HighScores:
@@ -23,25 +22,6 @@ QWidget* GameWindows::create(SecondaryWindow kind, MainWindowLink& mainWindow) {
         break;
     }
     return nullptr;
-}
-
-void GameWindows::placeForOpening(SecondaryWindow kind, QWidget* window) {
-    switch (kind) {
-    case SecondaryWindow::About:
-        static_cast<AboutWindow*>(window)->placeForOpening();
-        break;
-    case SecondaryWindow::Help:
-        static_cast<HelpWindow*>(window)->placeForOpening();
-        break;
-    case SecondaryWindow::PlayerSelection:
-        static_cast<PlayerSelectionWindow*>(window)->placeForOpening();
-        break;
-    case SecondaryWindow::HighScores:
-        static_cast<HighScoreWindow*>(window)->placeForOpening();
-        break;
-    case SecondaryWindow::Splash:
-        break;
-    }
 }
 
 } // namespace quillbay

@@ -12,8 +12,7 @@ class GameWindows : public SecondaryWindowFactory {
   public:
     explicit GameWindows(const ScoreStore& store) : store_(store) {}
 
-    QWidget* create(SecondaryWindow kind, MainWindowLink& mainWindow) override;
-    void placeForOpening(SecondaryWindow kind, QWidget* window) override;
+    PictureWindow* create(SecondaryWindow kind, MainWindowLink& mainWindow) override;
 
   private:
     const ScoreStore& store_;

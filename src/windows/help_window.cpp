@@ -1,18 +1,17 @@
 #include "help_window.h"
 
 #include "hot_spot.h"
-#include "pictures.h"
 #include "sized_picture_box.h"
 #include "twips.h"
 #include "window_keys.h"
-
-#include <QEvent>
-#include <QPainter>
 
 #include <array>
 
 namespace quillbay {
 namespace {
+
+constexpr PictureWindowShape Form4{
+    "Form4", {4965, 5205}, {2280, 770}, {2295, 900}, FocusLoss::Stays};
 
 constexpr int FirstPage = 1;
 constexpr int LastPage = 6;
@@ -36,13 +35,10 @@ constexpr std::array<PageRow, LastPage> Pages{{
 } // namespace
 
 HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      mainWindowPosition_(std::move(mainWindowPosition)),
+    : PictureWindow(Form4, std::move(mainWindowPosition), parent),
       picture1_(new SizedPictureBox({157, 19}, this)),
       picture2_(new SizedPictureBox({157, 19}, this)) {
-    setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips::size(4965, 5205));
 
     // The buttons hold the focus, so the window stays active while it is used.
     picture1_->setObjectName(QStringLiteral("picture1"));
@@ -69,19 +65,7 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
     showPage(FirstPage);
 }
 
-void HelpWindow::placeForOpening() {
-    move(mainWindowPosition_() + twips::point(2280, 770));
-}
-
-bool HelpWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        activate();
-    }
-    return QWidget::event(event);
-}
-
-void HelpWindow::activate() {
-    move(mainWindowPosition_() + twips::point(2295, 900));
+void HelpWindow::activated() {
     showPage(FirstPage);
 }
 
@@ -100,19 +84,9 @@ void HelpWindow::back() {
 void HelpWindow::showPage(int page) {
     HelpPage_ = page;
     const PageRow& row = Pages[static_cast<std::size_t>(page - FirstPage)];
-    backgroundName_ = QString::fromLatin1(row.background);
-    background_ = loadBitmap(backgroundName_, devicePixelRatioF());
+    setBackground(QString::fromLatin1(row.background));
     picture1_->setPicture(QString::fromLatin1(row.back));
     picture2_->setPicture(QString::fromLatin1(row.next));
-    update();
-}
-
-void HelpWindow::paintEvent(QPaintEvent*) {
-    if (background_.isNull()) {
-        return;
-    }
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
 }
 
 } // namespace quillbay

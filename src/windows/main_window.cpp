@@ -4,6 +4,7 @@
 #include "cursor_and_icon.h"
 #include "frame_extents_watch.h"
 #include "no_control_box.h"
+#include "picture_window.h"
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 
@@ -102,11 +103,13 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::setSplash(QWidget* splash) {
-    slot(SecondaryWindow::Splash) = splash;
+    splash_ = splash;
 }
 
 QWidget* MainWindow::openWindow(SecondaryWindow kind) const {
-    QWidget* window = open_[static_cast<int>(kind)];
+    QWidget* window = kind == SecondaryWindow::Splash
+                          ? splash_.data()
+                          : pictureWindows_[static_cast<int>(kind)].data();
     return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
@@ -163,7 +166,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Place, create, bring the main window forward, then show the window, without
 // owner and not modal. The window moves itself again when it becomes active.
 void MainWindow::open(SecondaryWindow kind, bool place) {
-    QPointer<QWidget>& window = slot(kind);
+    QPointer<PictureWindow>& window = pictureWindows_[static_cast<int>(kind)];
     if (QWidget* stale = openWindow(kind); stale != nullptr && stale->isActiveWindow()) {
         // A shortcut typed in this very window: it opens afresh, as the menu
         // does after the click on the board that closes it.
@@ -176,7 +179,7 @@ void MainWindow::open(SecondaryWindow kind, bool place) {
         window->installEventFilter(this);
     }
     if (place) {
-        ports_.windows.placeForOpening(kind, window);
+        window->placeForOpening();
     }
     awaitingActivation_ = window;
     show();

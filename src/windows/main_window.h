@@ -17,6 +17,7 @@
 namespace quillbay {
 
 class BoardWidget;
+class PictureWindow;
 class QtTimerDriver;
 class WebBrowser;
 
@@ -90,7 +91,6 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     // frmSplash, Form5, Form4, Form3 and Form2, those that are open.
     void closeOpenWindows();
     void centreOnScreen();
-    QPointer<QWidget>& slot(SecondaryWindow kind) { return open_[static_cast<int>(kind)]; }
 
     Ports ports_;
     Board board_;
@@ -98,7 +98,9 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     std::unique_ptr<BoardEvents> events_;
     BoardWidget* boardWidget_ = nullptr;
     MainMenu menu_;
-    std::array<QPointer<QWidget>, 5> open_;
+    QPointer<QWidget> splash_;
+    // By kind; the splash is not one of them.
+    std::array<QPointer<PictureWindow>, 5> pictureWindows_;
     // A window opened from here that has not been active yet: the main window's
     // own activation, which the opening asks for and which may arrive late on
     // X11, must not close it.

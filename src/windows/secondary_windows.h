@@ -1,10 +1,9 @@
 #pragma once
 
-class QWidget;
-
 namespace quillbay {
 
 class MainWindowLink;
+class PictureWindow;
 
 // The windows that open over the board, in the order in which the main
 // window's activation closes them.
@@ -20,9 +19,7 @@ class SecondaryWindowFactory {
   public:
     virtual ~SecondaryWindowFactory() = default;
     // A fresh top-level window, not shown yet. The splash is never made here.
-    virtual QWidget* create(SecondaryWindow kind, MainWindowLink& mainWindow) = 0;
-    // Puts it where its menu command opens it, from the main window's position.
-    virtual void placeForOpening(SecondaryWindow kind, QWidget* window) = 0;
+    virtual PictureWindow* create(SecondaryWindow kind, MainWindowLink& mainWindow) = 0;
 };
 
 } // namespace quillbay

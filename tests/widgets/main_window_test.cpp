@@ -2,6 +2,7 @@
 
 #include "game_windows.h"
 #include "main_window.h"
+#include "picture_window.h"
 #include "qt_timer_driver.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
@@ -63,39 +64,45 @@ class ShowRecorder : public QObject {
     }
 };
 
-// Plain borderless windows under the designed names, placed at a mark, so the
+// Plain picture windows under the designed names, placed at a mark, so the
 // opening steps can be seen without the real windows' own behaviour.
 class StandInWindows : public SecondaryWindowFactory {
   public:
-    QWidget* create(SecondaryWindow kind, MainWindowLink&) override {
-        auto* window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-        window->setObjectName(QString::fromLatin1(objectNameOf(kind)));
-        window->resize(120, 80);
+    PictureWindow* create(SecondaryWindow kind, MainWindowLink&) override {
+        const QPoint mark(twips::fromPixels(PlacedAt.x()), twips::fromPixels(PlacedAt.y()));
+        auto* window =
+            new PictureWindow({objectNameOf(kind), {1800, 1200}, mark, mark, FocusLoss::Stays},
+                              [this, kind] { return placedFrom(kind); });
         window->installEventFilter(&recorder);
+        made[kind] = window;
         ++created[kind];
         return window;
-    }
-    void placeForOpening(SecondaryWindow kind, QWidget* window) override {
-        window->move(PlacedAt);
-        placedBeforeShowing[kind] = !window->isVisible();
     }
     static constexpr QPoint PlacedAt{40, 30};
     std::map<SecondaryWindow, int> created;
     std::map<SecondaryWindow, bool> placedBeforeShowing;
     ShowRecorder recorder;
+
+  private:
+    // The main window's position as a stand-in reads it to place itself: the
+    // origin, so that it stands at the mark.
+    QPoint placedFrom(SecondaryWindow kind) {
+        if (!made[kind]->isVisible()) {
+            placedBeforeShowing[kind] = true;
+        }
+        return {};
+    }
+    std::map<SecondaryWindow, QPointer<PictureWindow>> made;
 };
 
 // The real windows, watched as they are shown.
 class RecordedGameWindows : public SecondaryWindowFactory {
   public:
     explicit RecordedGameWindows(const ScoreStore& store) : real_(store) {}
-    QWidget* create(SecondaryWindow kind, MainWindowLink& mainWindow) override {
-        QWidget* window = real_.create(kind, mainWindow);
+    PictureWindow* create(SecondaryWindow kind, MainWindowLink& mainWindow) override {
+        PictureWindow* window = real_.create(kind, mainWindow);
         window->installEventFilter(&recorder);
         return window;
-    }
-    void placeForOpening(SecondaryWindow kind, QWidget* window) override {
-        real_.placeForOpening(kind, window);
     }
     ShowRecorder recorder;
 

@@ -1,0 +1,60 @@
+#include "picture_window.h"
+
+#include "pictures.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace quillbay {
+
+PictureWindow::PictureWindow(const PictureWindowShape& shape,
+                             std::function<QPoint()> mainWindowPosition, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      openingPlace_(twips::point(shape.openingPlace.x(), shape.openingPlace.y())),
+      activationPlace_(twips::point(shape.activationPlace.x(), shape.activationPlace.y())),
+      focusLoss_(shape.focusLoss), mainWindowPosition_(std::move(mainWindowPosition)) {
+    setObjectName(QString::fromLatin1(shape.objectName));
+    setFixedSize(twips::size(shape.size.width(), shape.size.height()));
+}
+
+void PictureWindow::placeForOpening() {
+    move(mainWindowPosition_() + openingPlace_);
+}
+
+bool PictureWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        move(mainWindowPosition_() + activationPlace_);
+        activated();
+    } else if (event->type() == QEvent::WindowDeactivate && isVisible() && closesOnLosingFocus()) {
+        close();
+    }
+    return QWidget::event(event);
+}
+
+bool PictureWindow::closesOnLosingFocus() const {
+    switch (focusLoss_) {
+    case FocusLoss::Stays:
+        return false;
+    case FocusLoss::Closes:
+        return true;
+    case FocusLoss::ClosesWithinTheGame:
+        return QApplication::activeWindow() != nullptr;
+    }
+    return false;
+}
+
+void PictureWindow::setBackground(const QString& name) {
+    backgroundName_ = name;
+    background_ = loadBitmap(name, devicePixelRatioF());
+    update();
+}
+
+void PictureWindow::paintEvent(QPaintEvent*) {
+    if (!background_.isNull()) {
+        QPainter(this).drawPixmap(0, 0, background_);
+    }
+}
+
+} // namespace quillbay

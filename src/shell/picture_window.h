@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace quillbay {
+
+// What losing the focus does to a picture window.
+enum class FocusLoss {
+    Stays,
+    Closes,
+    // Closes when another window of the game takes the focus, and stays when
+    // another program does.
+    ClosesWithinTheGame,
+};
+
+// What sets one picture window apart from the others. Sizes and places are in
+// twips, places measured from the main window's frame.
+struct PictureWindowShape {
+    const char* objectName;
+    QSize size;
+    // Where the menu command that opens the window puts it before showing it.
+    QPoint openingPlace;
+    // Where the window moves each time it becomes active.
+    QPoint activationPlace;
+    FocusLoss focusLoss;
+};
+
+// A frameless window over the board whose face is one of the game's bitmaps:
+// Form2, Form3, Form4 and Form5. It places itself by the main window twice,
+// once for opening and again on every activation, and then lets the window
+// itself do what its activation asks.
+class PictureWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The main window's frame position, in logical pixels, to place itself by.
+    PictureWindow(const PictureWindowShape& shape, std::function<QPoint()> mainWindowPosition,
+                  QWidget* parent = nullptr);
+
+    void placeForOpening();
+
+    // The name of the bitmap the window shows, empty before it has one.
+    QString background() const { return backgroundName_; }
+
+  protected:
+    // Called once the window has moved to its activation place.
+    virtual void activated() {}
+    // Shows the bitmap of that name, at the window's own device pixel ratio.
+    void setBackground(const QString& name);
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool closesOnLosingFocus() const;
+
+    QPoint openingPlace_;
+    QPoint activationPlace_;
+    FocusLoss focusLoss_;
+    std::function<QPoint()> mainWindowPosition_;
+    QString backgroundName_;
+    QPixmap background_;
+};
+
+} // namespace quillbay
