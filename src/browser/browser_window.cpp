@@ -54,6 +54,10 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     connect(address_->lineEdit(), &QLineEdit::returnPressed, this,
             &BrowserWindow::navigateToAddress);
     connect(address_, &QComboBox::activated, this, &BrowserWindow::navigateToAddress);
+    // The box shows the address of the page on view, however the view got
+    // there: a link, Back, Forward, Home or Search. Its list stays empty.
+    connect(browser_, &QWebEngineView::urlChanged, this,
+            [this](const QUrl& url) { address_->setEditText(url.toString()); });
 
     browser_->setObjectName(QStringLiteral("brwWebBrowser"));
     browser_->move(twips::point(ViewLeft, ViewTop));

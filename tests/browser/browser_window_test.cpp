@@ -45,6 +45,7 @@ class BrowserWindowTest : public QObject {
     void enterLoadsTheTypedAddressAndKeepsTheListEmpty();
     void backAndForwardMoveThroughHistory();
     void backWithNoHistoryDoesNothing();
+    void aClickOnAPageLinkShowsItsAddress();
     void toolbarOpensHomeSearchAndReloads_data();
     void toolbarOpensHomeSearchAndReloads();
     void aSmallWindowKeepsSizesAtZero();
@@ -189,11 +190,30 @@ void BrowserWindowTest::backAndForwardMoveThroughHistory() {
     QTRY_COMPARE_WITH_TIMEOUT(view()->url(), server_.pageUrl(QStringLiteral("tarnwick")),
                               LoadTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    // The address box follows the page; its list stays empty.
+    QCOMPARE(address()->currentText(), server_.pageUrl(QStringLiteral("tarnwick")).toString());
+    QCOMPARE(address()->count(), 0);
 
     pressToolbarButton(QStringLiteral("Forward"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->url(), server_.pageUrl(QStringLiteral("velmora")),
                               LoadTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QCOMPARE(address()->currentText(), server_.pageUrl(QStringLiteral("velmora")).toString());
+    QCOMPARE(address()->count(), 0);
+}
+
+void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
+    frame_->open(3);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+
+    // The whole page is the link: a click anywhere on the view follows it.
+    QWidget* page = view()->focusProxy();
+    QVERIFY(page);
+    QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("onward"), LoadTimeoutMs);
+    QCOMPARE(address()->currentText(), server_.pageUrl(QStringLiteral("onward")).toString());
+    QCOMPARE(address()->count(), 0);
 }
 
 void BrowserWindowTest::backWithNoHistoryDoesNothing() {
@@ -235,6 +255,7 @@ void BrowserWindowTest::toolbarOpensHomeSearchAndReloads() {
     pressToolbarButton(key);
     QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(requested), before + 1, LoadTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), requested.mid(1).chopped(5), LoadTimeoutMs);
+    QCOMPARE(address()->currentText(), server_.baseUrl().resolved(requested).toString());
 }
 
 void BrowserWindowTest::aSmallWindowKeepsSizesAtZero() {

@@ -39,8 +39,10 @@ void LocalPageServer::serve(QTcpSocket* socket) {
     if (path.endsWith(QLatin1String(".html"))) {
         const QByteArray name = path.mid(1, path.size() - 6).toLatin1();
         status = "200 OK";
+        // The whole page is a link on to /onward.html.
         body = "<html><head><title>" + name + "</title></head><body><h1>" + name +
-               "</h1></body></html>";
+               "</h1><a href=\"/onward.html\" style=\"position:fixed;inset:0\">onward</a>"
+               "</body></html>";
     }
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);

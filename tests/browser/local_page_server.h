@@ -5,7 +5,8 @@
 #include <QUrl>
 
 // A web server on 127.0.0.1 for the browser tests. Every "/<name>.html" is a
-// page titled <name>; anything else is not found. It remembers what was asked.
+// page titled <name>, and the whole of it a link to "/onward.html"; anything
+// else is not found. It remembers what was asked.
 class LocalPageServer : public QObject {
     Q_OBJECT
   public:
