@@ -101,16 +101,8 @@ void paintAbout(QPainter& painter) {
     paintParchment(painter, whole, 51);
     paintFrame(painter, whole, 4);
 
-    const QRectF nameBox(8, 10, whole.width() - 16, 44);
-    painter.setFont(serif(40, true));
-    painter.setPen(QColor(0x60, 0x40, 0x10, 90));
-    painter.drawText(nameBox.translated(1.5, 1.5), Qt::AlignCenter, QStringLiteral("Quillbay"));
-    drawOutlinedText(painter, nameBox, Qt::AlignCenter, QStringLiteral("Quillbay"),
-                     QColor(0x9a, 0x14, 0x0c), colour::gold);
-    painter.setFont(serif(11, true));
-    painter.setPen(colour::ink);
-    painter.drawText(QRectF(8, 54, whole.width() - 16, 14), Qt::AlignCenter,
-                     QStringLiteral("T R E A S U R E   B I N G O"));
+    paintGameTitle(painter, QRectF(8, 10, whole.width() - 16, 44),
+                   QRectF(8, 54, whole.width() - 16, 14), 11);
     painter.setFont(serif(12));
     painter.setPen(colour::fadedInk);
     painter.drawText(QRectF(8, 68, whole.width() - 16, 15), Qt::AlignCenter,

@@ -225,6 +225,20 @@ void drawOutlinedText(QPainter& painter, const QRectF& rect, int flags, const QS
     painter.restore();
 }
 
+void paintGameTitle(QPainter& painter, const QRectF& nameBox, const QRectF& subtitleBox,
+                    int subtitleSize) {
+    const QString name = QStringLiteral("Quillbay");
+    painter.setFont(serif(40, true));
+    painter.setPen(QColor(0x60, 0x40, 0x10, 90));
+    painter.drawText(nameBox.translated(1.5, 1.5), Qt::AlignCenter, name);
+    drawOutlinedText(painter, nameBox, Qt::AlignCenter, name, QColor(0x9a, 0x14, 0x0c),
+                     colour::gold);
+
+    painter.setFont(serif(subtitleSize, true));
+    painter.setPen(colour::ink);
+    painter.drawText(subtitleBox, Qt::AlignCenter, QStringLiteral("T R E A S U R E   B I N G O"));
+}
+
 TextColumn::TextColumn(QPainter& painter, const QRectF& column)
     : painter_(painter), column_(column), top_(column.top()) {}
 

@@ -49,6 +49,11 @@ void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bo
 void drawOutlinedText(QPainter& painter, const QRectF& rect, int flags, const QString& text,
                       const QColor& fill, const QColor& outline);
 
+// The game's name in red lettering with a gold rim over its shadow, and the
+// spaced-out "TREASURE BINGO" under it, in ink of that pixel size.
+void paintGameTitle(QPainter& painter, const QRectF& nameBox, const QRectF& subtitleBox,
+                    int subtitleSize);
+
 // Lays text out top to bottom inside a column, word-wrapped, and keeps track
 // of where the next block starts.
 class TextColumn {

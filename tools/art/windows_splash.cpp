@@ -180,18 +180,8 @@ void paintTitle(QPainter& painter) {
     paintParchment(painter, whole, 11);
     paintFrame(painter, whole, 4);
 
-    // The name, in red lettering with a gold rim.
-    const QRectF nameBox(6, 10, whole.width() - 12, 46);
-    painter.setFont(serif(40, true));
-    painter.setPen(QColor(0x60, 0x40, 0x10, 90));
-    painter.drawText(nameBox.translated(1.5, 1.5), Qt::AlignCenter, QStringLiteral("Quillbay"));
-    drawOutlinedText(painter, nameBox, Qt::AlignCenter, QStringLiteral("Quillbay"),
-                     QColor(0x9a, 0x14, 0x0c), colour::gold);
-
-    painter.setFont(serif(10, true));
-    painter.setPen(colour::ink);
-    painter.drawText(QRectF(6, 56, whole.width() - 12, 14), Qt::AlignCenter,
-                     QStringLiteral("T R E A S U R E   B I N G O"));
+    paintGameTitle(painter, QRectF(6, 10, whole.width() - 12, 46),
+                   QRectF(6, 56, whole.width() - 12, 14), 10);
     paintFlourish(painter, QPointF(whole.width() / 2, 74), 120, colour::fadedInk);
 
     // The chart: a ship sets out along a dotted course for the island.
