@@ -66,6 +66,13 @@ void Board::normalDraw() {
     s_.SymbolDrawn = 0;
     s_.DaubCount = 0;
 
+    // A daub in the splash started a line check (or, if the splash ran late, a
+    // flash) that switching the game timers off would stop for good: after the
+    // card's last daub no click could start it again and the game would never
+    // end. What was stopped goes on after the draw.
+    const bool lineCheckStopped = timers_.enabled(TimerId::Timer5);
+    const bool lineFlashStopped = timers_.enabled(TimerId::Timer6);
+    const bool fullCardFlashStopped = timers_.enabled(TimerId::Timer8);
     timers_.disableGameTimers();
     for (int c = 1; c <= 5; ++c) {
         s_.Picture(reelBox(c)).enabled = false;
@@ -76,6 +83,15 @@ void Board::normalDraw() {
 
     s_.RevealStep = 1;
     timers_.enable(TimerId::Timer2);
+    if (lineCheckStopped) {
+        timers_.enable(TimerId::Timer5);
+    }
+    if (lineFlashStopped) {
+        timers_.enable(TimerId::Timer6);
+    }
+    if (fullCardFlashStopped) {
+        timers_.enable(TimerId::Timer8);
+    }
 
     if (s_.spin == 0) {
         lastSpinAssessment();

@@ -177,5 +177,78 @@ TEST_F(LinesTest, EveryFullCardFlashRestsASecondNotOnlyTheFirst) {
     }
 }
 
+// The card's last daub lands in the spin's splash, and the draw that follows
+// switches the game timers off. Whatever of the line work the daub had started,
+// it goes on after the draw, so the lines are paid, the full card comes and the
+// game can end. On a busy machine the splash may run late enough for the check
+// to have handed over to a flash, or the flash to the full card.
+enum class WorkAtTheDraw { LineCheck, LineFlash, FullCardFlash };
+
+class LastDaubInTheSplash : public LinesTest,
+                            public ::testing::WithParamInterface<WorkAtTheDraw> {};
+
+TEST_P(LastDaubInTheSplash, StillCompletesTheCard) {
+    daubAllBut(5, 5); // lines 5, 10 and 11 are open
+    s.spin = 7;
+    sound.calls.clear();
+    board.clickLabelspin();
+    clock.advance(3); // half the splash
+    click(5, 5);
+    ASSERT_EQ(s.Card(5, 5), 0);
+    ASSERT_TRUE(timers.enabled(TimerId::Timer5));
+    int linesBefore = 0;
+    switch (GetParam()) {
+    case WorkAtTheDraw::LineCheck:
+        break;
+    case WorkAtTheDraw::LineFlash: // the check has taken line 5, its flash not yet paid it
+        timers.disable(TimerId::Timer5);
+        s.LineOpen(5) = 0;
+        s.WinLine = 5;
+        s.LineFlashFrame = 1;
+        timers.enable(TimerId::Timer6);
+        break;
+    case WorkAtTheDraw::FullCardFlash: // every line paid, the full-card flash waiting
+        timers.disable(TimerId::Timer5);
+        s.LineOpen.fill(0);
+        s.OpenLines = 100;
+        s.LineFlashFrame = 1;
+        s.FullCardPass = 0;
+        s.LabelspinEnabled = false;
+        timers.enable(TimerId::Timer8);
+        linesBefore = 3;
+        break;
+    }
+    clock.advance(3); // the rest of the splash: the draw is due
+    ASSERT_TRUE(timers.enabled(TimerId::Timer10));
+    scriptDraw({1, 16, 31, 46, 61}, s.spin - 1);
+    clock.advance(1);
+    ASSERT_FALSE(timers.enabled(TimerId::Timer10)) << "the draw has run";
+
+    clock.advance(3 * (50 + 12 * 75) + 1000 + 25 * 75);
+    EXPECT_EQ(sound.count(107) + linesBefore, 3) << "each open line is paid once";
+    EXPECT_EQ(sound.count(108), 1) << "the full card flashes";
+    EXPECT_EQ(s.OpenLines, 0);
+    EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP1");
+    EXPECT_EQ(s.spin, 6 + SpinsAfterFullCard);
+    // The ship deals the next sheet: the game goes on, and so can end.
+    board.clickPicture(ShipCell);
+    EXPECT_EQ(s.sheet, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, LastDaubInTheSplash,
+                         ::testing::Values(WorkAtTheDraw::LineCheck, WorkAtTheDraw::LineFlash,
+                                           WorkAtTheDraw::FullCardFlash),
+                         [](const auto& tested) {
+                             switch (tested.param) {
+                             case WorkAtTheDraw::LineCheck:
+                                 return "lineCheck";
+                             case WorkAtTheDraw::LineFlash:
+                                 return "lineFlash";
+                             case WorkAtTheDraw::FullCardFlash:
+                                 return "fullCardFlash";
+                             }
+                             return "?";
+                         });
+
 } // namespace
 } // namespace quillbay::testing

@@ -222,9 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroupCase{"Load", [](Board& b) { b.load(); }, {}, {}},
         GroupCase{"NewGame", [](Board& b) { b.tick(TimerId::Timer0); }, {TimerId::Timer1}, {}},
+        // The line work a daub in the splash started goes on after the draw.
         GroupCase{"NormalDraw",
                   [](Board& b) { b.tick(TimerId::Timer10); },
-                  {TimerId::Timer2},
+                  {TimerId::Timer2, TimerId::Timer5, TimerId::Timer6, TimerId::Timer8},
                   {TimerId::Timer10}},
         GroupCase{"NextSheet", [](Board& b) { b.clickPicture(ShipCell); }, {}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
