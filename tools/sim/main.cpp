@@ -65,7 +65,7 @@ struct Figures {
     }
 };
 
-constexpr const char* Usage = "usage: quillbay-sim [--games N] [--seed S]\n";
+constexpr const char* Usage = "usage: quillbay-sim [--games N] [--seed S] [--impatient]\n";
 
 // One line naming what was wrong, and exit status 2.
 int refuse(const char* what, const char* argument) {
@@ -85,6 +85,7 @@ bool parseNumber(const char* text, std::uint64_t& out) {
 int main(int argc, char** argv) {
     std::uint64_t games = 1000;
     std::uint64_t seed = 1;
+    bool impatient = false;
     for (int i = 1; i < argc; ++i) {
         const char* option = argv[i];
         if (std::strcmp(option, "--help") == 0) {
@@ -92,9 +93,14 @@ int main(int argc, char** argv) {
                         "Plays whole games headless on a virtual clock and prints what they "
                         "scored.\n"
                         "  --games N  how many games (default 1000)\n"
-                        "  --seed S   the random seed (default 1)\n",
+                        "  --seed S   the random seed (default 1)\n"
+                        "  --impatient  also click anywhere at random moments\n",
                         Usage);
             return 0;
+        }
+        if (std::strcmp(option, "--impatient") == 0) {
+            impatient = true;
+            continue;
         }
         const bool isGames = std::strcmp(option, "--games") == 0;
         if (!isGames && std::strcmp(option, "--seed") != 0) {
@@ -118,7 +124,7 @@ int main(int argc, char** argv) {
     NoWindows windows;
     quillbay::Board board(random, sound, files, windows);
     quillbay::VirtualClock clock(board);
-    quillbay::AutoPlayer player(board, clock, seed);
+    quillbay::AutoPlayer player(board, clock, seed, impatient);
     board.load();
 
     Figures totals;
