@@ -21,7 +21,7 @@ CASES = [
      "quillbay: cannot open a display: DISPLAY is not set", 1),
     ("quillbay", [], {"DISPLAY": ":4999", "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None}, 1,
      "stderr", "quillbay: cannot open a display: no X server answers at DISPLAY :4999", 1),
-    ("quillbay-sim", ["--help"], {}, 0, "stdout", "usage: quillbay-sim", 4),
+    ("quillbay-sim", ["--help"], {}, 0, "stdout", "usage: quillbay-sim", 5),
     ("quillbay-sim", ["--fast"], {}, 2, "stderr", "unknown argument '--fast'", 1),
     ("quillbay-sim", ["--games"], {}, 2, "stderr", "a number must follow '--games'", 1),
     ("quillbay-sim", ["--games", "ten"], {}, 2, "stderr", "not 'ten'", 1),
