@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using quillbay::browser::layout::Sizes;
@@ -12,6 +14,10 @@ struct Case {
     int innerHeight;
     Sizes expected;
 };
+
+void PrintTo(const Case& tested, std::ostream* out) {
+    *out << tested.innerWidth << " by " << tested.innerHeight;
+}
 
 class ResizeRule : public ::testing::TestWithParam<Case> {};
 
@@ -31,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{30, 600, {0, 0, 0}},         // smaller than the panels themselves
                       Case{0, 0, {0, 0, 0}},            // not yet laid out
                       Case{4000, 200, {3900, 3900, 0}}, // wide but flat
-                      Case{50, 9000, {0, 0, 7685}}));   // tall but narrow
+                      Case{50, 9000, {0, 0, 7685}}),    // tall but narrow
+    [](const auto& tested) {
+        return std::to_string(tested.param.innerWidth) + "By" +
+               std::to_string(tested.param.innerHeight);
+    });
 
 } // namespace

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillbay::testing {
@@ -92,5 +94,23 @@ class BoardTest : public ::testing::Test {
 };
 
 inline constexpr int Skull = 100, Free = 200, Money = 300, WildBlue = 400, WildWhite = 500;
+
+// A table's case with a name is named by it: in the test's name, through
+// CaseName, and wherever GoogleTest prints the parameter, through PrintTo. The
+// tables live in their test files' unnamed namespace, where GoogleTest looks
+// for PrintTo, so this one stands there too.
+inline constexpr auto CaseName = [](const auto& tested) { return std::string(tested.param.name); };
+
+namespace {
+
+template <typename Case>
+requires requires(const Case& tested) {
+    std::string_view(tested.name);
+}
+void PrintTo(const Case& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+} // namespace
 
 } // namespace quillbay::testing

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DaubCase{"MoneyCloses", Money, 0, 0, 1, false, 1, Money},
         DaubCase{"SpentResultCloses", 0, 0, 0, 1, false, 1, 0},
         DaubCase{"UntakenWhiteWildStaysOpen", WildWhite, 0, 0, 1, false, 0, WildWhite}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 // clang-format on
 
 TEST_F(DaubTest, AClosedBallColumnStillDaubsItsMatchingCell) {
@@ -139,6 +139,10 @@ struct SpinBonusCase {
     int spinsAdded;
 };
 
+void PrintTo(const SpinBonusCase& tested, std::ostream* out) {
+    *out << tested.daubs << " daubs" << (tested.symbolDrawn != 0 ? " after a symbol" : "");
+}
+
 class SpinBonusTest : public BoardTest, public ::testing::WithParamInterface<SpinBonusCase> {};
 
 TEST_P(SpinBonusTest, ThreeOrMoreDaubsInOneSpinEarnSpins) {
@@ -161,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Daubs, SpinBonusTest,
                          ::testing::Values(SpinBonusCase{2, 0, 0}, SpinBonusCase{3, 0, 3},
                                            SpinBonusCase{4, 0, 5}, SpinBonusCase{5, 0, 7},
                                            SpinBonusCase{2, 1, 0}, SpinBonusCase{3, 1, 2},
-                                           SpinBonusCase{4, 1, 4}, SpinBonusCase{5, 1, 6}));
+                                           SpinBonusCase{4, 1, 4}, SpinBonusCase{5, 1, 6}),
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.daubs) +
+                                    (tested.param.symbolDrawn != 0 ? "DaubsAfterASymbol" : "Daubs");
+                         });
 
 TEST_F(DaubTest, AFreeColumnClickedBeforeTheThirdFreeNoLongerDaubs) {
     startGame({Free, 17, 32, 47, Free});

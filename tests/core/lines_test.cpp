@@ -130,6 +130,10 @@ struct SheetBonusCase {
     int bonus;
 };
 
+void PrintTo(const SheetBonusCase& tested, std::ostream* out) {
+    *out << tested.spinsLeft << " spins left";
+}
+
 class SheetBonusTest : public LinesTest, public ::testing::WithParamInterface<SheetBonusCase> {};
 
 TEST_P(SheetBonusTest, TheFullCardPaysBySpinsInHandThenAddsFive) {
@@ -160,7 +164,10 @@ TEST_P(SheetBonusTest, TheFullCardPaysBySpinsInHandThenAddsFive) {
 INSTANTIATE_TEST_SUITE_P(SpinsInHand, SheetBonusTest,
                          ::testing::Values(SheetBonusCase{0, 2000}, SheetBonusCase{1, 4000},
                                            SheetBonusCase{2, 7000}, SheetBonusCase{3, 10000},
-                                           SheetBonusCase{9, 10000}));
+                                           SheetBonusCase{9, 10000}),
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.spinsLeft) + "SpinsLeft";
+                         });
 
 TEST_F(LinesTest, EveryFullCardFlashRestsASecondNotOnlyTheFirst) {
     for (int card = 0; card < 2; ++card) {

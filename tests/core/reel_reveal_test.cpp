@@ -29,6 +29,10 @@ struct FreeCase {
     int spinsAdded;
 };
 
+void PrintTo(const FreeCase& tested, std::ostream* out) {
+    *out << "FREE " << tested.freeBefore << " before";
+}
+
 class FreeTest : public BoardTest, public ::testing::WithParamInterface<FreeCase> {};
 
 TEST_P(FreeTest, ThreeFreeAddASpinAndEveryLaterOneAnother) {
@@ -42,8 +46,10 @@ TEST_P(FreeTest, ThreeFreeAddASpinAndEveryLaterOneAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, FreeTest,
-                         ::testing::Values(FreeCase{0, 1, 0}, FreeCase{2, 3, 1},
-                                           FreeCase{3, 3, 1}));
+                         ::testing::Values(FreeCase{0, 1, 0}, FreeCase{2, 3, 1}, FreeCase{3, 3, 1}),
+                         [](const auto& tested) {
+                             return "From" + std::to_string(tested.param.freeBefore);
+                         });
 
 TEST_F(RevealTest, MoneyPaysAThousandAndFifteenHundredOnABonusSheet) {
     for (int bonus : {0, 1}) {
@@ -61,6 +67,10 @@ struct HalvingCase {
     int after;
 };
 
+void PrintTo(const HalvingCase& tested, std::ostream* out) {
+    *out << tested.before << " to " << tested.after;
+}
+
 class SkullTest : public BoardTest, public ::testing::WithParamInterface<HalvingCase> {};
 
 TEST_P(SkullTest, ASkullOnANormalSheetHalvesTheSheetTotalToEven) {
@@ -77,8 +87,11 @@ TEST_P(SkullTest, ASkullOnANormalSheetHalvesTheSheetTotalToEven) {
 INSTANTIATE_TEST_SUITE_P(Totals, SkullTest,
                          ::testing::Values(HalvingCase{1000, 500}, HalvingCase{250, 125},
                                            HalvingCase{125, 62}, HalvingCase{75, 38},
-                                           HalvingCase{1, 0}, HalvingCase{0, 0},
-                                           HalvingCase{3, 2}));
+                                           HalvingCase{1, 0}, HalvingCase{0, 0}, HalvingCase{3, 2}),
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.before) + "To" +
+                                    std::to_string(tested.param.after);
+                         });
 
 TEST_F(RevealTest, TwoSkullsInOneSpinHalveTwice) {
     startGame({Skull, Skull, 32, 47, 62});
@@ -106,7 +119,8 @@ TEST_P(BonusSkullTest, OnABonusSheetEveryRollEitherTurnsTheSkullOrHalves) {
     EXPECT_EQ(s.ColumnClosed(1), turns ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolls, BonusSkullTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Rolls, BonusSkullTest, ::testing::Range(1, 11),
+                         [](const auto& tested) { return "Roll" + std::to_string(tested.param); });
 
 TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrames) {
     startGame({17 - 15, Skull, 32, 47, 62});
@@ -215,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeUpTest,
                                            TakeUpCase{"ClosedColumn", WildWhite, 1, 0, false},
                                            TakeUpCase{"NotAWhiteWild", WildBlue, 0, 0, false},
                                            TakeUpCase{"AnotherIsHeld", WildWhite, 0, 1, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName);
 
 TEST_F(RevealTest, AHeldWhiteWildTurnsUntilSpentThenShowsUsed) {
     startGame({2, 17, WildWhite, 47, 62});

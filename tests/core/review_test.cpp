@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Timers& timers) { timers.setInterval(TimerId::Timer5, 60); }, 90},
         RestartCase{"RetimedToItsOwnInterval",
                     [](Timers& timers) { timers.setInterval(TimerId::Timer5, 50); }, 80}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 
 // The cells are enabled from the deal on, while the reveal still replaces their
 // pictures: a click daubs by the previous spin's results, and the daub stays.
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FlashInterruptTest,
     ::testing::Values(FlashCase{"CompletesRowTwo", 2, 2, 200 + 1000 + 200 + 1000, "CHESTD"},
                       FlashCase{"CompletesNothing", 4, 0, 200 + 1000 + 200, "CHEST"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 
 // The reel boxes keep what was drawn, whatever becomes of the result.
 TEST_F(ReviewTest, ReelKeepsTheDrawnValueAfterDrawIsSpentOrTurned) {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {TimerId::Timer2, TimerId::Timer5, TimerId::Timer6, TimerId::Timer8},
                   {TimerId::Timer10}},
         GroupCase{"NextSheet", [](Board& b) { b.clickPicture(ShipCell); }, {}, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 
 // Exit during a line flash: every timer stops at once, the closing sound comes
 // after a tick, and the program ends four seconds later.

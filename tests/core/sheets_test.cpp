@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GameEndCase{"BelowTheTenthStaysOut", 5000, 4000, 2, false},
                       GameEndCase{"AboveTheTenthEnters", 5000, 5001, 3, true},
                       GameEndCase{"AnEmptyTableTakesAnyPositiveTotal", 0, 200, 3, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 
 TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
     startGame({2, 17, 32, 47, 62});

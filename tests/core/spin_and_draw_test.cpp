@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChargeCase{"DaubOnly", {1, 21, 36, 51, 66}, true, 18},
                       ChargeCase{"SymbolOnly", {6, Money, 36, 51, 66}, false, 18},
                       ChargeCase{"SymbolAndDaub", {1, Money, 36, 51, 66}, true, 18}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 
 TEST_F(SpinTest, ASpinIsRefusedWhileTheShipIsSetOrLinesAreBeingChecked) {
     startGame({2, 17, 32, 47, 62});
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A single cell that this draw cannot reach.
         AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, 0, 1},
         AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, 0, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+    CaseName);
 // clang-format on
 
 // Column 3 keeps only its centre cell, which the draw matches: with the two other

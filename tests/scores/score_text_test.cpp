@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using quillbay::printedScore;
 using quillbay::scoreFromText;
 
@@ -15,6 +17,25 @@ struct ParseCase {
 // Names the case in test output instead of its bytes.
 void PrintTo(const ParseCase& tested, std::ostream* out) {
     *out << tested.text;
+}
+
+// The text as a test name: letters and digits as they are, the rest spelled out.
+std::string spelled(const char* text) {
+    std::string name = *text == 0 ? "Empty" : "";
+    for (const char* c = text; *c != 0; ++c) {
+        // clang-format off
+        switch (*c) {
+        case ' ': name += "Space"; break;
+        case '\t': name += "Tab"; break;
+        case '-': name += "Minus"; break;
+        case '+': name += "Plus"; break;
+        case ',': name += "Comma"; break;
+        case '.': name += "Dot"; break;
+        default: name += *c;
+        }
+        // clang-format on
+    }
+    return name;
 }
 
 class ScoreParsing : public testing::TestWithParam<ParseCase> {};
@@ -31,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1 000", 0}, ParseCase{"1,000", 0}, ParseCase{"1.5", 0},
                     ParseCase{"0x10", 0}, ParseCase{"2147483647", 2147483647},
                     ParseCase{"2147483648", 0}, ParseCase{"-2147483648", INT32_MIN},
-                    ParseCase{"99999999999999999999", 0}));
+                    ParseCase{"99999999999999999999", 0}),
+    [](const auto& tested) { return spelled(tested.param.text); });
 
 TEST(ScoreText, PrintsABlankInPlaceOfThePlusSign) {
     EXPECT_EQ(printedScore(12345), " 12345");

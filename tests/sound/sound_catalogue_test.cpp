@@ -30,6 +30,10 @@ constexpr StoredSound catalogue[] = {
     {115, 1, 11025, 8, 3.22},
 };
 
+void PrintTo(const StoredSound& stored, std::ostream* out) {
+    *out << "sound " << stored.number;
+}
+
 class SoundCatalogue : public testing::TestWithParam<StoredSound> {};
 
 TEST_P(SoundCatalogue, IsStoredInItsFormatAndStartsAndEndsAtSilence) {
