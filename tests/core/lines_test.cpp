@@ -1,6 +1,9 @@
 #include "board_fixture.h"
 #include "line_table.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillbay::testing {
 namespace {
 
@@ -43,6 +46,59 @@ class LinesTest : public BoardTest {
         return paid;
     }
 };
+
+// The twelve lines as the player sees them, by box (row by row, 1 to 25), in
+// the order the check pays them; written out here rather than taken from the
+// game's own table.
+struct LineCase {
+    const char* name;
+    int line;
+    std::array<int, 5> boxes;
+};
+
+class EveryLineTest : public LinesTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(EveryLineTest, FiveDaubsInLineArePaidAsThatLineAndFlashJustThoseCells) {
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    const std::array<int, 5>& boxes = GetParam().boxes;
+    const auto column = [](int box) { return (box - 1) % 5 + 1; };
+    const auto row = [](int box) { return (box - 1) / 5 + 1; };
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        s.Card(column(boxes[i]), row(boxes[i])) = 0;
+    }
+    const int last = boxes.back();
+    s.Draw(column(last)) = s.Card(column(last), row(last));
+    s.ColumnClosed(column(last)) = 0;
+    board.clickPicture(last);
+    ASSERT_EQ(s.Card(column(last), row(last)), 0);
+    clock.advance(50);
+    EXPECT_EQ(s.WinLine, GetParam().line);
+    clock.advance(75);
+    for (int box = 1; box <= 25; ++box) {
+        const bool inLine = std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+        EXPECT_EQ(s.Picture(box).picture == "CHESTA", inLine) << box;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EveryLineTest,
+    ::testing::Values(
+        LineCase{"Row1", 1, {1, 2, 3, 4, 5}},
+        LineCase{"Row2", 2, {6, 7, 8, 9, 10}},
+        LineCase{"Row3", 3, {11, 12, 13, 14, 15}},
+        LineCase{"Row4", 4, {16, 17, 18, 19, 20}},
+        LineCase{"Row5", 5, {21, 22, 23, 24, 25}},
+        LineCase{"Column1", 6, {1, 6, 11, 16, 21}},
+        LineCase{"Column2", 7, {2, 7, 12, 17, 22}},
+        LineCase{"Column3", 8, {3, 8, 13, 18, 23}},
+        LineCase{"Column4", 9, {4, 9, 14, 19, 24}},
+        LineCase{"Column5", 10, {5, 10, 15, 20, 25}},
+        LineCase{"TopLeftToBottomRight", 11, {1, 7, 13, 19, 25}},
+        LineCase{"BottomLeftToTopRight", 12, {21, 17, 13, 9, 5}}),
+    CaseName);
+// clang-format on
 
 TEST_F(LinesTest, ADaubThatCompletesNoLineRunsOneCheckAndPaysNothing) {
     startGame({2, 17, 32, 47, 62});

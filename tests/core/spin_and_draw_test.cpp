@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         AssessmentCase{"EverySingleReachableGoesOn", {1, 1, 0, 0, 0}, {true, true, false, false, false}, false, 0, 0},
         // A single cell that this draw cannot reach.
         AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, 0, 1},
-        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, 0, 0}),
+        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, 0, 0},
+        // Exactly two reachable columns are not enough to go on.
+        AssessmentCase{"TwoReachableColumnsNoSymbolArePending", {2, 2, 0, 0, 0}, {true, true, false, false, false}, false, 0, 1},
+        AssessmentCase{"TwoReachableColumnsWithSymbolEndAfterTheReveal", {2, 2, 0, 0, 0}, {true, true, false, false, false}, true, 1, 0}),
     CaseName);
 // clang-format on
 
