@@ -5,6 +5,7 @@
 #include "board_events.h"
 #include "focus_mark.h"
 #include "fonts.h"
+#include "game_words.h"
 #include "hot_spot.h"
 #include "picture_view.h"
 #include "pictures.h"
@@ -43,6 +44,12 @@ constexpr std::array<LabelPlace, 6> LabelPlaces{{
     {Label::free, "free", 7320, 3380, 2070, 330, 15.75},
     {Label::spin, "spin", 7350, 4230, 1995, 450, 20.25},
 }};
+
+// Heading and value, as the map shows them: "Spins Remaining 18".
+QString labelName(Label label, const QString& caption) {
+    return QString::fromUtf8(words::LabelHeadings[static_cast<int>(label)]) + QLatin1Char(' ') +
+           caption;
+}
 
 // Font sizes are points at 96 dots per inch, like the twips; a pixel size keeps
 // the captions in their boxes whatever the screen claims its resolution is.
@@ -85,13 +92,14 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         font.setPixelSize(pixelsForPoints(place.points));
         label->setFont(font);
         label->setPalette(red);
+        label->setAccessibleName(labelName(place.label, label->text()));
         labels_[static_cast<int>(place.label)] = label;
     }
 
     Labelspin_ = new HotSpot(this);
     Labelspin_->setObjectName(QStringLiteral("Labelspin"));
     Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
-    Labelspin_->setAccessibleName(QStringLiteral("Spin"));
+    Labelspin_->setAccessibleName(QString::fromUtf8(words::PressToSpin));
     Labelspin_->setEnabled(false);
     Labelspin_->installEventFilter(this);
     connect(Labelspin_, &QAbstractButton::clicked, this,
@@ -137,6 +145,7 @@ void BoardWidget::refresh() {
         const QString caption = QString::fromStdString(board_.caption(place.label));
         if (caption != label->text()) {
             label->setText(caption);
+            label->setAccessibleName(labelName(place.label, caption));
         }
     }
 

@@ -11,10 +11,12 @@
 #include "ship.h"
 #include "twips.h"
 #include "window_keys.h"
+#include "window_name.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 
@@ -47,6 +49,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
                                  QWidget* parent)
     : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       Label1_(new HotSpot(this)) {
+    setWindowTitle(windowName("High Scores"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, QColor(192, 192, 255));
@@ -55,6 +58,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twips::rect(3700, 4635, 750, 195));
+    Label1_->setAccessibleName(QStringLiteral("Continue"));
     connect(Label1_, &HotSpot::clicked, this, &HighScoreWindow::continueClicked);
 
     // Return or Space is "Continue"; Escape closes as a click elsewhere does,
@@ -83,7 +87,7 @@ void HighScoreWindow::runShowMode() {
     for (const ScoreEntry& entry : entries) {
         state_.ScoreTable(k++) = entry;
     }
-    rows_ = printedRows(state_.ScoreTable);
+    showRows(printedRows(state_.ScoreTable));
 }
 
 void HighScoreWindow::runInsertMode() {
@@ -97,7 +101,7 @@ void HighScoreWindow::runInsertMode() {
     const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
     state_.BeatenCount = quillbay::beatenCount(state_.ScoreTable, total);
     enterScore(state_.ScoreTable, state_.BeatenCount, {todayText(), state_.CurrentPlayer, total});
-    rows_ = printedRows(state_.ScoreTable);
+    showRows(printedRows(state_.ScoreTable));
 }
 
 void HighScoreWindow::continueClicked() {
@@ -110,6 +114,25 @@ void HighScoreWindow::continueClicked() {
     close();
     if (!saved) {
         showSaveFailure(QStringLiteral("The high scores"), store_.dataPath());
+    }
+}
+
+void HighScoreWindow::showRows(std::vector<PrintedRow> rows) {
+    rows_ = std::move(rows);
+    // The rows are painted; a caption-less label over each reads it out.
+    qDeleteAll(readRows_);
+    readRows_.clear();
+    for (const PrintedRow& row : rows_) {
+        auto* reader = new QLabel(this);
+        reader->setAttribute(Qt::WA_TransparentForMouseEvents);
+        reader->setGeometry(twips::rect(score_rows::DateX, row.RowY,
+                                        twips::fromPixels(width()) - score_rows::DateX,
+                                        score_rows::RowStep));
+        reader->setAccessibleName(QStringLiteral("%1, %2, %3, %4")
+                                      .arg(row.RowIndex)
+                                      .arg(row.date, row.name, row.score.trimmed()));
+        reader->show();
+        readRows_.push_back(reader);
     }
 }
 
@@ -134,7 +157,7 @@ void HighScoreWindow::paintEvent(QPaintEvent* event) {
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
     state_ = State{};
-    rows_.clear();
+    showRows({});
     QWidget::closeEvent(event);
 }
 

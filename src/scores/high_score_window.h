@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QLabel;
+
 namespace quillbay {
 
 class HotSpot;
@@ -44,12 +46,14 @@ class HighScoreWindow : public PictureWindow {
     void runShowMode();
     void runInsertMode();
     void continueClicked();
+    void showRows(std::vector<PrintedRow> rows);
 
     const ScoreStore& store_;
     MainWindowLink& mainWindow_;
     HotSpot* Label1_;
     State state_;
     std::vector<PrintedRow> rows_;
+    std::vector<QLabel*> readRows_;
 };
 
 } // namespace quillbay

@@ -7,6 +7,7 @@
 #include "score_store.h"
 #include "twips.h"
 #include "window_keys.h"
+#include "window_name.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,7 +28,10 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
                                              QWidget* parent)
     : PictureWindow(Form3, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       player_(new QComboBox(this)), start_(new QPushButton(this)) {
+    setWindowTitle(windowName("New Game"));
+
     player_->setObjectName(QStringLiteral("player"));
+    player_->setAccessibleName(QStringLiteral("Player's name"));
     player_->setGeometry(twips::rect(600, 430, 1695, 315));
     player_->setEditable(true);
     // The list holds only the remembered names; a typed one is not added to it.

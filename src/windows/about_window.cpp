@@ -1,8 +1,10 @@
 #include "about_window.h"
 
+#include "game_words.h"
 #include "hot_spot.h"
 #include "twips.h"
 #include "window_keys.h"
+#include "window_name.h"
 
 namespace quillbay {
 namespace {
@@ -17,10 +19,19 @@ const QString AboutPicture = QStringLiteral("ABOUT");
 AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
     : PictureWindow(Form5, std::move(mainWindowPosition), parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowName("About"));
+    // What the picture says, for a screen reader.
+    QStringList text{QString::fromUtf8(words::Product), QString::fromUtf8(words::AboutVersion)};
+    for (const char* paragraph : words::AboutParagraphs) {
+        text << QString::fromUtf8(paragraph);
+    }
+    text << QString::fromUtf8(words::AboutFarewell);
+    setAccessibleDescription(text.join(QLatin1Char('\n')));
 
     auto* exitButton = new HotSpot(this);
     exitButton->setObjectName(QStringLiteral("Label1"));
     exitButton->setGeometry(twips::rect(3390, 4550, 1260, 345));
+    exitButton->setAccessibleName(QStringLiteral("Exit"));
     connect(exitButton, &HotSpot::clicked, this, &QWidget::close);
     answerKeys(this,
                {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Return),

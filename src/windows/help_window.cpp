@@ -4,6 +4,7 @@
 #include "sized_picture_box.h"
 #include "twips.h"
 #include "window_keys.h"
+#include "window_name.h"
 
 #include <array>
 
@@ -39,20 +40,24 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
       picture1_(new SizedPictureBox({157, 19}, this)),
       picture2_(new SizedPictureBox({157, 19}, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(windowName("Help"));
 
     // The buttons hold the focus, so the window stays active while it is used.
     picture1_->setObjectName(QStringLiteral("picture1"));
     picture1_->move(twips::point(90, 4840));
     picture1_->setFocusPolicy(Qt::StrongFocus);
+    picture1_->setAccessibleName(QStringLiteral("Back"));
     picture2_->setObjectName(QStringLiteral("picture2"));
     picture2_->move(twips::point(2520, 4840));
     picture2_->setFocusPolicy(Qt::StrongFocus);
+    picture2_->setAccessibleName(QStringLiteral("Next"));
     connect(picture1_, &SizedPictureBox::clicked, this, &HelpWindow::back);
     connect(picture2_, &SizedPictureBox::clicked, this, &HelpWindow::next);
 
     auto* closeBox = new HotSpot(this);
     closeBox->setObjectName(QStringLiteral("Label1"));
     closeBox->setGeometry(twips::rect(4580, 90, 300, 270));
+    closeBox->setAccessibleName(QStringLiteral("Close"));
     connect(closeBox, &HotSpot::clicked, this, &QWidget::close);
 
     // The keys turn the pages within the same bounds as the buttons.

@@ -1,11 +1,13 @@
 #include "splash_window.h"
 
 #include "cursor_and_icon.h"
+#include "game_words.h"
 #include "hot_spot.h"
 #include "ports.h"
 #include "sized_picture_box.h"
 #include "sound_catalogue.h"
 #include "twips.h"
+#include "window_name.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -45,6 +47,7 @@ bool typesACharacter(const QKeyEvent& key) {
 SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(windowName(""));
     setFixedSize(twips::size(7380, 4245));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackColour);
@@ -71,13 +74,20 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     Picture2_ = addPicture("Picture2", 240, 600, {99, 204}, "ICONS1");
     Picture3_ = addPicture("Picture3", 5640, 600, {99, 204}, "ICONS2");
 
+    Picture1_->setAccessibleName(QString::fromUtf8(words::SplashContinue));
+    Picture1_->setAccessibleDescription(QString::fromUtf8(words::SplashContinueHint));
+
     const QCursor hand = handCursor();
+    const words::SymbolRule* said = words::SplashSymbols;
     for (const LegendHotSpot& row : LegendHotSpots) {
         SizedPictureBox* panel = row.panel == 2 ? Picture2_ : Picture3_;
         auto* spot = new HotSpot(panel);
         spot->setObjectName(QString::fromLatin1(row.name));
         spot->setGeometry(twips::rect(row.x, row.y, row.width, row.height));
         spot->setCursor(hand);
+        spot->setAccessibleName(QString::fromUtf8(said->name));
+        spot->setAccessibleDescription(QString::fromUtf8(said->rule));
+        ++said;
         const QString picture = QString::fromLatin1(row.picture);
         connect(spot, &HotSpot::clicked, panel, [panel, picture] { panel->setPicture(picture); });
     }

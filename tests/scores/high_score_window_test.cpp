@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QTest>
 
@@ -248,6 +249,22 @@ class HighScoreWindowTest : public QObject {
         } else {
             QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});
         }
+    }
+
+    // A screen reader reads the painted table row by row.
+    void theRowsReadOutAsRows() {
+        Setup s;
+        s.files.write("Data", fourEntries());
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Quillbay \u2014 High Scores"));
+        QStringList read;
+        for (const QLabel* label : s.window.findChildren<QLabel*>()) {
+            read << label->accessibleName();
+        }
+        QCOMPARE(read, (QStringList{"1, 1/1/25, Ann, 500", "2, 1/2/25, Bea, 400",
+                                    "3, 1/3/25, Cy, 400", "4, 1/4/25, Dee, 300"}));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
     }
 
     void continueInShowModeOnlyCloses() {

@@ -87,7 +87,7 @@ class BoardWidgetTest : public QObject {
         auto* spinArea = game.widget.findChild<HotSpot*>(QStringLiteral("Labelspin"));
         QVERIFY(spinArea != nullptr);
         QVERIFY(!spinArea->isEnabled());
-        QCOMPARE(spinArea->accessibleName(), QStringLiteral("Spin"));
+        QCOMPARE(spinArea->accessibleName(), QStringLiteral("Press to Spin"));
         for (const char* name : Labels) {
             auto* label = game.widget.findChild<QLabel*>(QString::fromLatin1(name));
             QVERIFY2(label != nullptr, name);
@@ -182,6 +182,29 @@ class BoardWidgetTest : public QObject {
             QCOMPARE(game.widget.label(label)->text(),
                      QString::fromStdString(game.board.caption(label)));
         }
+    }
+
+    // Heading and value, as the map shows them, and kept up with the value.
+    void theLabelsReadTheirHeadingAndValue() {
+        QTemporaryDir folder;
+        writeData(folder.path());
+        const ScoreStore store(folder.path());
+        ScoreFilesAdapter adapter(store);
+        VirtualBoard game(adapter);
+        const auto name = [&game](Label label) {
+            return game.widget.label(label)->accessibleName();
+        };
+        QCOMPARE(name(Label::sheet), QStringLiteral("Sheet no. 0"));
+        game.deliver([](Board& b) { b.load(); });
+        QCOMPARE(name(Label::hscore), QStringLiteral("Highest Score 4321"));
+        startGame(game);
+        QCOMPARE(name(Label::sheet), QStringLiteral("Sheet no. 1"));
+        QCOMPARE(name(Label::stotal), QStringLiteral("Sheet Total 0"));
+        QCOMPARE(name(Label::ptotal), QStringLiteral("Player's Total 0"));
+        QCOMPARE(name(Label::free), QStringLiteral("Free Spins 0"));
+        QCOMPARE(name(Label::spin), QStringLiteral("Spins Remaining 19"));
+        click(game.widget.picture(cellBox(1, 1)));
+        QCOMPARE(name(Label::stotal), QStringLiteral("Sheet Total 200"));
     }
 
     void aCounterOfTenThousandShowsWithoutGrouping() {

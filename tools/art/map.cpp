@@ -3,6 +3,7 @@
 // behind the card cells and reel boxes, the right the Scoring Zone with a
 // caption over each counter and the painted spin button.
 #include "artwork.h"
+#include "game_words.h"
 #include "lettering.h"
 #include "palette.h"
 #include "twips.h"
@@ -33,12 +34,12 @@ struct Counter {
 };
 
 const std::array<Counter, 6> Counters{{
-    {"Sheet no.", twips::rect(7320, 900, 2070, 330)},
-    {"Sheet Total", twips::rect(7320, 1470, 2070, 330)},
-    {"Player's Total", twips::rect(7320, 2040, 2070, 330)},
-    {"Highest Score", twips::rect(7320, 2610, 2070, 330)},
-    {"Free Spins", twips::rect(7320, 3380, 2070, 330)},
-    {"Spins Remaining", twips::rect(7350, 4230, 1995, 450)},
+    {words::LabelHeadings[0], twips::rect(7320, 900, 2070, 330)},
+    {words::LabelHeadings[1], twips::rect(7320, 1470, 2070, 330)},
+    {words::LabelHeadings[2], twips::rect(7320, 2040, 2070, 330)},
+    {words::LabelHeadings[3], twips::rect(7320, 2610, 2070, 330)},
+    {words::LabelHeadings[4], twips::rect(7320, 3380, 2070, 330)},
+    {words::LabelHeadings[5], twips::rect(7350, 4230, 1995, 450)},
 }};
 
 const QRect SpinButton = twips::rect(7350, 4920, 2010, 420);
@@ -457,7 +458,7 @@ void drawSpinButton(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawRoundedRect(r.adjusted(4, 2.5, -4, -r.height() / 2), 4, 4);
-    drawLettering(p, r.translated(0, 0.5), QStringLiteral("Press to Spin"),
+    drawLettering(p, r.translated(0, 0.5), QString::fromUtf8(words::PressToSpin),
                   artFont(Face::Serif, 14), palette::GoldLight, QColor(0x40, 0x04, 0x00), 0.9);
 }
 

@@ -3,6 +3,7 @@
 // lies under the window's hot spot.
 
 #include "artwork.h"
+#include "game_words.h"
 #include "windows_common.h"
 
 #include <QLinearGradient>
@@ -106,37 +107,30 @@ void paintAbout(QPainter& painter) {
     painter.setFont(serif(12));
     painter.setPen(colour::fadedInk);
     painter.drawText(QRectF(8, 68, whole.width() - 16, 15), Qt::AlignCenter,
-                     QStringLiteral("Version 1.0"));
+                     QString::fromUtf8(words::AboutVersion));
     paintFlourish(painter, QPointF(whole.width() / 2, 88), 200, colour::fadedInk);
 
     paintChest(painter, QRectF(18, 100, 84, 64));
     TextColumn beside(painter, QRectF(112, 98, whole.width() - 128, 80));
-    beside.paragraph(QStringLiteral("A bingo slot for one player, on a pirate\u2019s map, with a "
-                                    "chest of gold for every number marked off and a ship to "
-                                    "carry you from sheet to sheet."),
-                     serif(12), colour::ink);
+    const auto paragraph = [](int index) {
+        return QString::fromUtf8(words::AboutParagraphs[index]);
+    };
+    beside.paragraph(paragraph(0), serif(12), colour::ink);
 
     TextColumn text(painter, QRectF(18, 176, whole.width() - 36, 80));
-    text.paragraph(QStringLiteral("From the makers of Tarnwick and Velmora."), serif(12, true),
-                   colour::redInk);
+    text.paragraph(paragraph(1), serif(12, true), colour::redInk);
     text.space(3);
-    text.paragraph(QStringLiteral("Read about our other games, join the Tarnwick Group, or "
-                                  "visit the Dunmore eBay Store: every one of them is a click "
-                                  "away in the Help menu."),
-                   serif(12), colour::ink);
+    text.paragraph(paragraph(2), serif(12), colour::ink);
 
     painter.setPen(QPen(colour::fadedInk, 0.8));
     painter.drawLine(QPointF(14, 259.5), QPointF(whole.width() - 14, 259.5));
 
     TextColumn small(painter, QRectF(16, 268, InfoButton.left() - 28, 64));
-    small.paragraph(QStringLiteral("Quillbay 1.0 for the Linux desktop."), serif(11),
-                    colour::fadedInk);
+    small.paragraph(paragraph(3), serif(11), colour::fadedInk);
     small.space(2);
-    small.paragraph(QStringLiteral("\u00a9 the makers of Quillbay. Free software "
-                                   "under the GNU GPL, version 3 or later."),
-                    serif(11), colour::fadedInk);
+    small.paragraph(paragraph(4), serif(11), colour::fadedInk);
     small.space(2);
-    small.paragraph(QStringLiteral("Fair winds and full cards!"), serif(11, true), colour::ink);
+    small.paragraph(QString::fromUtf8(words::AboutFarewell), serif(11, true), colour::ink);
 
     paintButton(painter, InfoButton, QStringLiteral("Info"), true);
     paintButton(painter, ExitButton, QStringLiteral("Exit"), true);

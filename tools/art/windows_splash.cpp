@@ -2,6 +2,7 @@
 // the player clicks to read what each one does.
 
 #include "artwork.h"
+#include "game_words.h"
 #include "windows_common.h"
 
 #include <QLinearGradient>
@@ -214,11 +215,11 @@ void paintTitle(QPainter& painter) {
     painter.setFont(serif(11, true));
     painter.setPen(colour::ink);
     painter.drawText(QRectF(6, 208, whole.width() - 12, 14), Qt::AlignCenter,
-                     QStringLiteral("Click here to set sail"));
+                     QString::fromUtf8(words::SplashContinue));
     painter.setFont(serif(10));
     painter.setPen(colour::fadedInk);
     painter.drawText(QRectF(6, 221, whole.width() - 12, 12), Qt::AlignCenter,
-                     QStringLiteral("or press any key"));
+                     QString::fromUtf8(words::SplashContinueHint));
 }
 
 // ----- Legend panels -----------------------------------------------------
@@ -279,28 +280,27 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
     }
 }
 
+// The hot spot `index` (Label1 to Label6) over its symbol, with the symbol's
+// name and rule as the windows read them out.
+Legend legend(Symbol symbol, QRectF spot, int index) {
+    const words::SymbolRule& words = words::SplashSymbols[index];
+    return {symbol, spot, QString::fromUtf8(words.name), QString::fromUtf8(words.rule)};
+}
+
 const std::vector<Legend>& firstPanel() {
     static const std::vector<Legend> legends{
-        {Symbol::Skull, twipsRect(200, 680, 370, 430), QStringLiteral("Skull"),
-         QStringLiteral("Halves your sheet total. On a bonus sheet it may turn into a blue wild.")},
-        {Symbol::Money, twipsRect(920, 680, 370, 430), QStringLiteral("Money"),
-         QStringLiteral("Adds 1,000 to your sheet total, 1,500 on a bonus sheet.")},
-        {Symbol::Free, twipsRect(500, 1260, 490, 510), QStringLiteral("Free"),
-         QStringLiteral("From the third FREE of a sheet on, each adds a spin and marks any "
-                        "number in its column.")},
+        legend(Symbol::Skull, twipsRect(200, 680, 370, 430), 0),
+        legend(Symbol::Money, twipsRect(920, 680, 370, 430), 1),
+        legend(Symbol::Free, twipsRect(500, 1260, 490, 510), 2),
     };
     return legends;
 }
 
 const std::vector<Legend>& secondPanel() {
     static const std::vector<Legend> legends{
-        {Symbol::WildBlue, twipsRect(530, 740, 450, 310), QStringLiteral("Blue Wild"),
-         QStringLiteral("Marks any one number in the column above it.")},
-        {Symbol::WildWhite, twipsRect(200, 1290, 510, 430), QStringLiteral("White Wild"),
-         QStringLiteral("Click it to take it up, then click any number on the card.")},
-        {Symbol::ShipContinue, twipsRect(920, 1290, 370, 450), QStringLiteral("Ship"),
-         QStringLiteral("Full card: click the ship in the centre for the next sheet. Game Over: "
-                        "click it to end.")},
+        legend(Symbol::WildBlue, twipsRect(530, 740, 450, 310), 3),
+        legend(Symbol::WildWhite, twipsRect(200, 1290, 510, 430), 4),
+        legend(Symbol::ShipContinue, twipsRect(920, 1290, 370, 450), 5),
     };
     return legends;
 }

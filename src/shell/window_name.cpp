@@ -1,0 +1,15 @@
+#include "window_name.h"
+
+#include "game_words.h"
+
+namespace quillbay {
+
+QString windowName(const char* part) {
+    QString name = QString::fromUtf8(words::Product);
+    if (part != nullptr && *part != '\0') {
+        name += QString::fromUtf8(words::WindowNameSeparator) + QString::fromUtf8(part);
+    }
+    return name;
+}
+
+} // namespace quillbay

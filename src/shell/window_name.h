@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quillbay {
+
+// The name a window of the game goes by, on screen and for a screen reader:
+// "Quillbay \u2014 High Scores"; the product alone for an empty `part`.
+QString windowName(const char* part);
+
+} // namespace quillbay
