@@ -1,0 +1,74 @@
+#include "game_start.h"
+
+#include "fonts.h"
+#include "game_windows.h"
+#include "launched_browser.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "score_files_adapter.h"
+#include "score_location.h"
+#include "score_store.h"
+#include "sdl_sound_player.h"
+#include "splash_window.h"
+#include "standard_random.h"
+#include "termination_signals.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+
+namespace quillbay {
+
+int playGame(QApplication& app, StartWatch* watch) {
+    // SDL loads and starts on its thread while the windows are made.
+    SdlSoundPlayer sound;
+    // Decoded beside the start-up: the first windows' pictures.
+    const BitmapPrefetch pictures(QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"),
+                                              QStringLiteral("ICONS2"), QStringLiteral("MAP"),
+                                              QStringLiteral("BLANKA"), QStringLiteral("BLANKB")});
+    // Exit hides every window and ends the program four seconds later; the end
+    // is the game's own business, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerBundledFonts();
+    quitOnTerminationSignals();
+
+    auto random = StandardRandom::fromEntropy();
+    const ScoreStore store(scoreLocation());
+    ScoreFilesAdapter files(store);
+    GameWindows windows(store);
+    LaunchedBrowser browser;
+
+    std::unique_ptr<MainWindow> mainWindow;
+    // The splash deletes itself when it closes.
+    QPointer<SplashWindow> splash = new SplashWindow(nullptr, &sound);
+    QObject::connect(splash, &SplashWindow::continued, [&, splash] {
+        if (mainWindow) {
+            return;
+        }
+        mainWindow = std::make_unique<MainWindow>(MainWindow::Ports{
+            random, sound, files, windows, browser, [] { QCoreApplication::quit(); }});
+        if (watch != nullptr) {
+            watch->mainWindowShown(*mainWindow);
+        }
+        mainWindow->show();
+        mainWindow->raise();
+        mainWindow->activateWindow();
+        mainWindow->setSplash(splash);
+    });
+    // Closed by the window manager before the game was shown: nothing is left
+    // on screen, so the program ends.
+    QObject::connect(splash, &QObject::destroyed, [&] {
+        if (!mainWindow) {
+            QCoreApplication::quit();
+        }
+    });
+    if (watch != nullptr) {
+        watch->splashShown(*splash);
+    }
+    splash->show();
+
+    return app.exec();
+}
+
+} // namespace quillbay
