@@ -6,6 +6,7 @@
 #include "hot_spot.h"
 #include "main_window.h"
 #include "picture_view.h"
+#include "player_choice.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
 #include "standard_random.h"
@@ -64,83 +65,15 @@ class NoBrowser : public WebBrowser {
     void close() override {}
 };
 
-// What a simple player clicks next, read off the board: a daub the current
-// spin allows, a white wild to take up, the ship, or the spin area.
-constexpr int SpinArea = 0;
-constexpr int Wait = -1;
-
-// Nothing runs but, perhaps, a held white wild's animation.
-bool idle(const Timers& timers) {
-    for (const TimerSpec& spec : TimerTable) {
-        if (spec.id != TimerId::Timer3 && timers.enabled(spec.id)) {
-            return false;
-        }
+// The headless player's next click, except that the game-over ship is clicked
+// only once it shows: a daub on it would end the game before that.
+PlayerClick playerClick(const Board& board) {
+    const PlayerClick click = nextClick(board);
+    if (click.on == PlayerClick::On::Box && click.box == ShipCell &&
+        board.state().Ship == ShipGameOver && !boardIsIdle(board)) {
+        return {};
     }
-    return true;
-}
-
-// The first undaubed cell of a column, or of the card when column is 0.
-int undaubedCell(const GameState& s, int column) {
-    for (int c = column == 0 ? 1 : column; c <= (column == 0 ? 5 : column); ++c) {
-        for (int r = 1; r <= 5; ++r) {
-            if (s.Card(c, r) != 0) {
-                return cellBox(c, r);
-            }
-        }
-    }
-    return 0;
-}
-
-int daubFor(const GameState& s, const Timers& t) {
-    const bool held = s.WhiteWildColumn > 0 && !t.enabled(TimerId::Timer4);
-    if (held) {
-        return t.enabled(TimerId::Timer1) ? 0 : undaubedCell(s, 0);
-    }
-    if (t.enabled(TimerId::Timer5) || t.enabled(TimerId::Timer6) || t.enabled(TimerId::Timer4) ||
-        t.enabled(TimerId::Timer1)) {
-        return 0;
-    }
-    // A player sees a column's result only once its reel box has opened.
-    for (int c = 1; c < s.RevealStep && c <= 5; ++c) {
-        const int draw = s.Draw(c);
-        for (int r = 1; r <= 5; ++r) {
-            if (draw > 0 && draw < 100 && s.Card(c, r) == draw) {
-                return cellBox(c, r);
-            }
-        }
-        if (s.ColumnClosed(c) != 0) {
-            continue;
-        }
-        if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == 3)) {
-            if (const int box = undaubedCell(s, c); box != 0) {
-                return box;
-            }
-        }
-        if (draw == SymbolWildWhite && s.WhiteWildColumn == 0 && s.Picture(reelBox(c)).enabled) {
-            return reelBox(c);
-        }
-    }
-    return 0;
-}
-
-int nextClick(const Board& board) {
-    const GameState& s = board.state();
-    // The game-over ship is clicked only once it shows; a daub on it would end
-    // the game before that.
-    if (const int box = daubFor(s, board.timers()); box != 0 && !(box == ShipCell && s.Ship == 1)) {
-        return box;
-    }
-    if (!idle(board.timers())) {
-        return Wait;
-    }
-    if (s.Ship == 1 || s.OpenLines == 0) {
-        return ShipCell;
-    }
-    if (s.ShipPending == 1) {
-        const int box = undaubedCell(s, 0);
-        return box != 0 ? box : 1;
-    }
-    return SpinArea;
+    return click;
 }
 
 QByteArray lines(const QStringList& texts) {
@@ -229,14 +162,14 @@ class WholeGameTest : public QObject {
     void playUntilTheGameOverShip(MainWindow& form1) {
         const GameState& s = form1.board().state();
         BoardWidget* board = form1.boardWidget();
-        for (int events = 0; !(s.Ship == 1 && idle(form1.board().timers())); ++events) {
+        for (int events = 0; !(s.Ship == 1 && boardIsIdle(form1.board())); ++events) {
             QVERIFY2(events < 1'000'000, "the game did not end");
             QVERIFY(s.Ship <= 1);
-            const int click = nextClick(form1.board());
-            if (click == SpinArea) {
+            const PlayerClick click = playerClick(form1.board());
+            if (click.on == PlayerClick::On::SpinArea) {
                 QTest::mouseClick(board->labelspin(), Qt::LeftButton);
-            } else if (click != Wait) {
-                QTest::mouseClick(board->picture(click), Qt::LeftButton);
+            } else if (click.on == PlayerClick::On::Box) {
+                QTest::mouseClick(board->picture(click.box), Qt::LeftButton);
             }
             QVERIFY2(driver_->step().has_value(), "nothing runs, and the click started nothing");
         }

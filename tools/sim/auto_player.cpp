@@ -1,7 +1,6 @@
 #include "auto_player.h"
 
-#include "awards.h"
-#include "line_table.h"
+#include "player_choice.h"
 
 namespace quillbay {
 
@@ -20,99 +19,6 @@ void AutoPlayer::clickLabelspin() {
     if (afterEvent) {
         afterEvent("spin");
     }
-}
-
-// Nothing runs but, perhaps, a held white wild's animation.
-bool AutoPlayer::idle() const {
-    for (const TimerSpec& spec : TimerTable) {
-        if (spec.id != TimerId::Timer3 && board_.timers().enabled(spec.id)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The undaubed cell of a column (or of the whole card) that brings most lines
-// nearest to completion.
-int AutoPlayer::bestCell(int column) const {
-    const GameState& s = board_.state();
-    int best = 0;
-    int bestScore = -1;
-    for (int c = 1; c <= 5; ++c) {
-        if (column != 0 && c != column) {
-            continue;
-        }
-        for (int r = 1; r <= 5; ++r) {
-            if (s.Card(c, r) == 0) {
-                continue;
-            }
-            int score = 0;
-            for (int k = 1; k <= 12; ++k) {
-                int daubed = 0;
-                bool through = false;
-                for (const CellRef& cell : line(k)) {
-                    daubed += s.Card(cell.c, cell.r) == 0 ? 1 : 0;
-                    through = through || (cell.c == c && cell.r == r);
-                }
-                if (through && s.LineOpen(k) == 1) {
-                    score += daubed * daubed + 1;
-                }
-            }
-            if (score > bestScore) {
-                bestScore = score;
-                best = cellBox(c, r);
-            }
-        }
-    }
-    return best;
-}
-
-// One daub, if the current spin allows one now.
-bool AutoPlayer::daubSomething() {
-    const GameState& s = board_.state();
-    const Timers& t = board_.timers();
-    const bool held = s.WhiteWildColumn > 0 && !t.enabled(TimerId::Timer4);
-    if (held && !t.enabled(TimerId::Timer1)) {
-        if (const int box = bestCell(0); box != 0) {
-            clickPicture(box);
-            return true;
-        }
-        return false;
-    }
-    if (t.enabled(TimerId::Timer5) || t.enabled(TimerId::Timer6) || t.enabled(TimerId::Timer4) ||
-        t.enabled(TimerId::Timer1)) {
-        return false;
-    }
-    for (int c = 1; c <= 5; ++c) {
-        // A player sees a column's result only once its reel box has opened.
-        if (s.RevealStep <= c) {
-            continue;
-        }
-        const int draw = s.Draw(c);
-        if (draw > 0 && draw < FirstSymbol) {
-            for (int r = 1; r <= 5; ++r) {
-                if (s.Card(c, r) == draw) {
-                    clickPicture(cellBox(c, r));
-                    return true;
-                }
-            }
-            continue;
-        }
-        if (s.ColumnClosed(c) != 0) {
-            continue;
-        }
-        if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == FreesForBonus)) {
-            if (const int box = bestCell(c); box != 0) {
-                clickPicture(box);
-                return true;
-            }
-        }
-        if (draw == SymbolWildWhite && s.WhiteWildColumn == 0 && s.Picture(reelBox(c)).enabled) {
-            clickPicture(reelBox(c));
-            return true;
-        }
-    }
-    return false;
 }
 
 void AutoPlayer::randomClick() {
@@ -144,20 +50,19 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
         if (randomClicks_ && impatient(random_)) {
             randomClick();
         }
-        while (daubSomething()) {
+        while (const int box = daubChoice(board_)) {
+            clickPicture(box);
             if (board_.timers().enabled(TimerId::Timer5)) {
                 break; // wait for this daub's line check
             }
         }
-        if (idle()) {
-            if (s.Ship == 1 || s.OpenLines == 0) {
-                clickPicture(ShipCell);
-            } else if (s.ShipPending == 1) {
-                clickPicture(bestCell(0) != 0 ? bestCell(0) : 1);
+        if (boardIsIdle(board_)) {
+            if (const PlayerClick click = idleChoice(board_); click.on == PlayerClick::On::Box) {
+                clickPicture(click.box);
             } else {
                 clickLabelspin();
             }
-            if (idle() && s.Ship < 2) {
+            if (boardIsIdle(board_) && s.Ship < 2) {
                 // Nothing the player can do starts anything: a stuck board.
                 result.finished = false;
                 return result;

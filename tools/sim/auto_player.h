@@ -31,9 +31,6 @@ class AutoPlayer {
     GameResult playGame(std::int64_t tickLimit = 2'000'000);
 
   private:
-    bool idle() const;
-    bool daubSomething();
-    int bestCell(int column) const; // 0 = any column
     void randomClick();
     void clickPicture(int box);
     void clickLabelspin();

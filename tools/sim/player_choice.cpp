@@ -1,0 +1,117 @@
+#include "player_choice.h"
+
+#include "awards.h"
+#include "line_table.h"
+
+namespace quillbay {
+
+namespace {
+
+// The undaubed cell of a column (or of the whole card) that brings most lines
+// nearest to completion.
+int bestCell(const GameState& s, int column) {
+    int best = 0;
+    int bestScore = -1;
+    for (int c = 1; c <= 5; ++c) {
+        if (column != 0 && c != column) {
+            continue;
+        }
+        for (int r = 1; r <= 5; ++r) {
+            if (s.Card(c, r) == 0) {
+                continue;
+            }
+            int score = 0;
+            for (int k = 1; k <= 12; ++k) {
+                int daubed = 0;
+                bool through = false;
+                for (const CellRef& cell : line(k)) {
+                    daubed += s.Card(cell.c, cell.r) == 0 ? 1 : 0;
+                    through = through || (cell.c == c && cell.r == r);
+                }
+                if (through && s.LineOpen(k) == 1) {
+                    score += daubed * daubed + 1;
+                }
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = cellBox(c, r);
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+bool boardIsIdle(const Board& board) {
+    for (const TimerSpec& spec : TimerTable) {
+        if (spec.id != TimerId::Timer3 && board.timers().enabled(spec.id)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int daubChoice(const Board& board) {
+    const GameState& s = board.state();
+    const Timers& t = board.timers();
+    const bool held = s.WhiteWildColumn > 0 && !t.enabled(TimerId::Timer4);
+    if (held && !t.enabled(TimerId::Timer1)) {
+        return bestCell(s, 0);
+    }
+    if (t.enabled(TimerId::Timer5) || t.enabled(TimerId::Timer6) || t.enabled(TimerId::Timer4) ||
+        t.enabled(TimerId::Timer1)) {
+        return 0;
+    }
+    for (int c = 1; c <= 5; ++c) {
+        // A player sees a column's result only once its reel box has opened.
+        if (s.RevealStep <= c) {
+            continue;
+        }
+        const int draw = s.Draw(c);
+        if (draw > 0 && draw < FirstSymbol) {
+            for (int r = 1; r <= 5; ++r) {
+                if (s.Card(c, r) == draw) {
+                    return cellBox(c, r);
+                }
+            }
+            continue;
+        }
+        if (s.ColumnClosed(c) != 0) {
+            continue;
+        }
+        if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == FreesForBonus)) {
+            if (const int box = bestCell(s, c); box != 0) {
+                return box;
+            }
+        }
+        if (draw == SymbolWildWhite && s.WhiteWildColumn == 0 && s.Picture(reelBox(c)).enabled) {
+            return reelBox(c);
+        }
+    }
+    return 0;
+}
+
+PlayerClick idleChoice(const Board& board) {
+    const GameState& s = board.state();
+    if (s.Ship == ShipGameOver || s.OpenLines == 0) {
+        return {PlayerClick::On::Box, ShipCell};
+    }
+    if (s.ShipPending == 1) {
+        const int box = bestCell(s, 0);
+        return {PlayerClick::On::Box, box != 0 ? box : 1};
+    }
+    return {PlayerClick::On::SpinArea};
+}
+
+PlayerClick nextClick(const Board& board) {
+    if (const int box = daubChoice(board); box != 0) {
+        return {PlayerClick::On::Box, box};
+    }
+    if (!boardIsIdle(board)) {
+        return {};
+    }
+    return idleChoice(board);
+}
+
+} // namespace quillbay
