@@ -1,10 +1,7 @@
 #pragma once
 
 #include "awards.h"
-#include "board.h"
-#include "board_set_up.h"
-#include "core_fakes.h"
-#include "virtual_clock.h"
+#include "virtual_board.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +12,9 @@
 
 namespace quillbay::testing {
 
-// The board on a virtual clock, with fakes all round.
-class BoardTest : public ::testing::Test {
+// The board on a virtual clock, with the scenario steps the rules speak of.
+class BoardTest : public ::testing::Test, public VirtualBoard {
   protected:
-    ScriptedRandom random;
-    RecordingSound sound;
-    FakeScoreFiles files;
-    RecordingRequests windows;
-    Board board{random, sound, files, windows};
-    VirtualClock clock{board};
-    // The position a test starts from.
-    GameState& s = BoardSetUp::state(board);
-    Timers& timers = BoardSetUp::timers(board);
-
     // The card whose column c holds b, b+1, ..., b+4 from top to bottom.
     static int plainNumber(int c, int r) { return 15 * (c - 1) + r; }
 

@@ -1,4 +1,4 @@
-#include "board_fakes.h"
+#include "board_on_screen.h"
 
 #include "focus_mark.h"
 #include "hot_spot.h"
@@ -39,7 +39,7 @@ void press(BoardWidget& widget, const QString& names) {
 }
 
 // Everything a click can change, as text, so that two boards compare whole.
-QStringList snapshot(const VirtualBoard& game) {
+QStringList snapshot(const BoardOnScreen& game) {
     const GameState& s = game.board.state();
     QStringList seen;
     for (int box = 1; box <= 30; ++box) {
@@ -71,7 +71,7 @@ QStringList snapshot(const VirtualBoard& game) {
 
 // A game on the plain card whose first draw is row 1 of it, except for a
 // white wild in column 2; the card and the five reel boxes are revealed.
-void startGame(VirtualBoard& game) {
+void startGame(BoardOnScreen& game) {
     game.random.scriptPlainCard();
     for (int c = 1; c <= 5; ++c) {
         game.random.script(chance(0, 15)); // the ball
@@ -87,7 +87,7 @@ void startGame(VirtualBoard& game) {
     game.advance(5 * 1000);
 }
 
-void showBoard(VirtualBoard& game) {
+void showBoard(BoardOnScreen& game) {
     game.widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
 }
@@ -124,7 +124,7 @@ class BoardKeysTest : public QObject {
     void theArrowsMoveTheMark() {
         QFETCH(QString, keys);
         QFETCH(MarkPlace, place);
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         showBoard(game);
         QVERIFY(!game.widget.markShown());
         QVERIFY(!game.widget.focusMark()->isVisible());
@@ -170,8 +170,8 @@ class BoardKeysTest : public QObject {
         QFETCH(QString, keys);
         QFETCH(QString, clicked);
         QFETCH(bool, changes);
-        VirtualBoard byKeys(files_);
-        VirtualBoard byMouse(files_);
+        BoardOnScreen byKeys(files_);
+        BoardOnScreen byMouse(files_);
         showBoard(byKeys);
         showBoard(byMouse);
         startGame(byKeys);
@@ -203,7 +203,7 @@ class BoardKeysTest : public QObject {
     }
     void aDisabledBoxIsDeafToTheKeys() {
         // Loaded, no game yet: every box and the spin area are disabled.
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         showBoard(game);
         game.deliver([](Board& b) { b.load(); });
         QVERIFY(!game.widget.picture(1)->isEnabled());
@@ -215,7 +215,7 @@ class BoardKeysTest : public QObject {
     }
 
     void aHeldKeyClicksOnce() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         showBoard(game);
         startGame(game);
         press(game.widget, QStringLiteral("Down"));
@@ -230,7 +230,7 @@ class BoardKeysTest : public QObject {
     }
 
     void aMouseClickHidesTheMarkAndMovesItThere() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         showBoard(game);
         startGame(game);
         press(game.widget, QStringLiteral("Down Right"));
@@ -264,7 +264,7 @@ class BoardKeysTest : public QObject {
     void theMarkShowsOnEveryPicture() {
         QFETCH(QString, keys);
         QFETCH(qreal, ratio);
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         showBoard(game);
         startGame(game);
         press(game.widget, keys);

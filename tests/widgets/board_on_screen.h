@@ -1,18 +1,18 @@
 #pragma once
 
-#include "board.h"
 #include "board_events.h"
 #include "board_widget.h"
-#include "core_fakes.h"
-#include "virtual_clock.h"
+#include "virtual_board.h"
 
 namespace quillbay::testing {
 
-// The board widget on the core's virtual clock: every event and every advance
-// of the clock is followed by a refresh, as the QTimer driver does it.
-class VirtualBoard : public BoardEvents {
+// The board widget over the virtual board: every event and every advance of
+// the clock is followed by a refresh, as the QTimer driver does it. Nothing
+// happens by chance: after its script the random source gives 0.0.
+class BoardOnScreen : public VirtualBoard, public BoardEvents {
   public:
-    explicit VirtualBoard(ScoreFiles& files) : files_(files) {}
+    explicit BoardOnScreen(ScoreFiles& scoreFiles)
+        : VirtualBoard(scoreFiles, ScriptedRandom::AfterScript::Zero) {}
 
     void deliver(const std::function<void(Board&)>& event) override {
         ++deliveries;
@@ -24,17 +24,7 @@ class VirtualBoard : public BoardEvents {
         widget.refresh();
     }
 
-    ScriptedRandom random{ScriptedRandom::AfterScript::Zero};
-    RecordingSound sound;
-    RecordingRequests requests;
     int deliveries = 0;
-
-  private:
-    ScoreFiles& files_;
-
-  public:
-    Board board{random, sound, files_, requests};
-    VirtualClock clock{board};
     BoardWidget widget{board, *this};
 };
 

@@ -1,4 +1,4 @@
-#include "board_fakes.h"
+#include "board_on_screen.h"
 
 #include "accessible_names.h"
 #include "board_set_up.h"
@@ -44,7 +44,7 @@ class BoardWidgetTest : public QObject {
     FakeScoreFiles files_;
 
     // A new game on the plain card whose first draw is row 1, revealed.
-    void startGame(VirtualBoard& game) {
+    void startGame(BoardOnScreen& game) {
         game.random.scriptPlainCard();
         game.random.scriptRowDraw(1);
         game.deliver([](Board& b) { b.load(); });
@@ -53,7 +53,7 @@ class BoardWidgetTest : public QObject {
         game.advance(5 * 1000);
     }
 
-    void daubRow(VirtualBoard& game, int r) {
+    void daubRow(BoardOnScreen& game, int r) {
         // While a line check or a line flash runs, a click daubs nothing: the
         // player waits for it, as the flashing chests ask.
         for (int c = 1; c <= 5; ++c) {
@@ -72,7 +72,7 @@ class BoardWidgetTest : public QObject {
         writeData(folder.path());
         const ScoreStore store(folder.path());
         ScoreFilesAdapter adapter(store);
-        VirtualBoard game(adapter);
+        BoardOnScreen game(adapter);
         game.deliver([](Board& b) { b.load(); });
 
         for (int box = 1; box <= 30; ++box) {
@@ -112,7 +112,7 @@ class BoardWidgetTest : public QObject {
     void theControlsStandAtTheirPlaces() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         QCOMPARE(game.widget.size(), QSize(640, 365));
         auto* control = game.widget.findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
@@ -120,7 +120,7 @@ class BoardWidgetTest : public QObject {
     }
 
     void aClickOnADisabledBoxOrSpinAreaDoesNothing() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         game.widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         game.deliver([](Board& b) { b.load(); });
@@ -133,7 +133,7 @@ class BoardWidgetTest : public QObject {
     }
 
     void aClickOnAnEnabledCellDaubsByTheRules() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         game.widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         startGame(game);
@@ -154,7 +154,7 @@ class BoardWidgetTest : public QObject {
     // Five spins, each drawing one row of the plain card, daubed by clicks on
     // the widget: every line is paid and the continue ship comes up.
     void aWholeSheetPlayedThroughClicks() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         game.widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         startGame(game);
@@ -190,7 +190,7 @@ class BoardWidgetTest : public QObject {
         writeData(folder.path());
         const ScoreStore store(folder.path());
         ScoreFilesAdapter adapter(store);
-        VirtualBoard game(adapter);
+        BoardOnScreen game(adapter);
         const auto name = [&game](Label label) {
             return game.widget.label(label)->accessibleName();
         };
@@ -208,7 +208,7 @@ class BoardWidgetTest : public QObject {
     }
 
     void aCounterOfTenThousandShowsWithoutGrouping() {
-        VirtualBoard game(files_);
+        BoardOnScreen game(files_);
         game.deliver([](Board& b) { BoardSetUp::state(b).stotal = 10000; });
         QCOMPARE(game.widget.label(Label::stotal)->text(), QStringLiteral("10000"));
     }

@@ -1,4 +1,4 @@
-#include "board_fakes.h"
+#include "board_on_screen.h"
 
 #include "game_windows.h"
 #include "main_window.h"
@@ -436,7 +436,7 @@ class MainWindowTest : public QObject {
 
     void theExitSequenceOnTheCoresClock() {
         FakeScoreFiles files;
-        VirtualBoard game(files);
+        BoardOnScreen game(files);
         game.deliver([](Board& b) { b.load(); });
         game.deliver([](Board& b) { b.startExitSequence(); });
         const Timers& timers = game.board.timers();
@@ -446,9 +446,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(timers.interval(TimerId::timer00), 4000);
         QCOMPARE(game.sound.calls.back(), 105);
         game.advance(3999);
-        QCOMPARE(game.requests.programEnds, 0);
+        QCOMPARE(game.windows.programEnds, 0);
         game.advance(1);
-        QCOMPARE(game.requests.programEnds, 1);
+        QCOMPARE(game.windows.programEnds, 1);
     }
 
     void exitHidesEverythingAndRunsTimer00() {
