@@ -25,24 +25,14 @@ constexpr std::array<Page, 4> ViewPages{{
 constexpr Page Home{0, "https://dunmore.example.com/", "home.html"};
 constexpr Page Search{0, "https://search.example.net/", "search.html"};
 
-// Tests serve every page from a local server: QUILLBAY_BROWSER_PAGES holds its
-// base address (e.g. "http://127.0.0.1:8123/") and each page becomes base +
-// testPath. Only loopback http addresses are honoured, so the variable can
-// never send the browser to another machine.
-QUrl testBase() {
-    const QUrl base(qEnvironmentVariable("QUILLBAY_BROWSER_PAGES"));
-    if (!base.isValid() || base.scheme() != QLatin1String("http")) {
-        return {};
-    }
-    const QString host = base.host();
-    if (host != QLatin1String("localhost") && !QHostAddress(host).isLoopback()) {
-        return {};
-    }
+// Empty unless a test serves the pages; see servePagesFrom().
+QUrl& testBase() {
+    static QUrl base;
     return base;
 }
 
 QUrl addressOf(const Page& page) {
-    const QUrl base = testBase();
+    const QUrl& base = testBase();
     if (base.isEmpty()) {
         return QUrl(QString::fromLatin1(page.address));
     }
@@ -50,6 +40,13 @@ QUrl addressOf(const Page& page) {
 }
 
 } // namespace
+
+void servePagesFrom(const QUrl& base) {
+    const bool loopback =
+        base.host() == QLatin1String("localhost") || QHostAddress(base.host()).isLoopback();
+    testBase() =
+        base.isValid() && base.scheme() == QLatin1String("http") && loopback ? base : QUrl();
+}
 
 QUrl pageForView(int view) {
     for (const Page& page : ViewPages) {

@@ -15,4 +15,10 @@ QUrl pageForView(int view);
 QUrl homePage();
 QUrl searchPage();
 
+// For tests, which serve every page from a local server at `base` (e.g.
+// "http://127.0.0.1:8123/"): each page becomes base + a path of its own. Only a
+// loopback http address is taken, so nothing can send the browser to another
+// machine; the shipped program never calls this.
+void servePagesFrom(const QUrl& base);
+
 } // namespace quillbay::browser

@@ -2,6 +2,7 @@
 
 #include "browser_frame.h"
 #include "browser_layout.h"
+#include "browser_settings.h"
 #include "browser_window.h"
 #include "local_page_server.h"
 #include "twips.h"
@@ -63,7 +64,7 @@ class BrowserWindowTest : public QObject {
 
 void BrowserWindowTest::initTestCase() {
     QVERIFY(server_.start());
-    qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
+    quillbay::browser::servePagesFrom(server_.baseUrl());
 }
 
 void BrowserWindowTest::init() {

@@ -13,7 +13,7 @@ class LocalPageServer : public QObject {
     explicit LocalPageServer(QObject* parent = nullptr);
 
     bool start();
-    // "http://127.0.0.1:<port>/", what QUILLBAY_BROWSER_PAGES takes.
+    // "http://127.0.0.1:<port>/", what servePagesFrom() takes.
     QUrl baseUrl() const;
     QUrl pageUrl(const QString& name) const;
 
