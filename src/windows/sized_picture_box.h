@@ -8,8 +8,8 @@
 namespace quillbay {
 
 // A borderless picture box that shows one of the game's bitmaps by name, sizes
-// itself to it and takes clicks. Presses on it, and on caption-less labels laid
-// over it, stop here: they never reach the window behind.
+// itself to it and takes clicks. Presses on it stop here: they never reach the
+// window behind.
 class SizedPictureBox : public QWidget {
     Q_OBJECT
   public:
