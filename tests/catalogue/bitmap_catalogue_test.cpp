@@ -1,5 +1,7 @@
 // Every picture the game can ask for is compiled in, at its size below, with
 // an @2x variant at exactly twice it.
+#include "box_face.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSize>
@@ -85,6 +87,41 @@ std::string testName(const testing::TestParamInfo<Expected>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompiledInPicture, testing::ValuesIn(expectedPictures()),
                          testName);
+
+// Whatever the core says a card cell or a reel box shows names one of the
+// pictures above.
+TEST(BoxFaces, NameCompiledInPictures) {
+    using quillbay::BoxFace;
+    using quillbay::Shows;
+    const std::vector<std::pair<Shows, std::vector<int>>> faces{
+        {Shows::Empty, {0}},
+        {Shows::ClearedReel, {0}},
+        {Shows::Number, {1, 17, 75}},
+        {Shows::Chest, {0, 1, 4}},
+        {Shows::ContinueShip, {0}},
+        {Shows::GameOverShip, {0}},
+        {Shows::Splash, {1, 6}},
+        {Shows::Skull, {0}},
+        {Shows::Free, {0}},
+        {Shows::Money, {0}},
+        {Shows::BlueWild, {0, 1, 4}},
+        {Shows::WhiteWild, {0}},
+        {Shows::HeldWhiteWild, {1, 4}},
+        {Shows::UsedBlueWild, {0}},
+        {Shows::UsedWhiteWild, {0}},
+    };
+    for (const int box : {1, 13, 26, 30}) {
+        for (const auto& [shows, numbers] : faces) {
+            for (const int number : numbers) {
+                const BoxFace face{shows, static_cast<std::int16_t>(number)};
+                const std::string name = quillbay::pictureName(box, face);
+                EXPECT_TRUE(QFile::exists(
+                    QStringLiteral(":/bitmaps/%1.png").arg(QString::fromStdString(name))))
+                    << "box " << box << ": " << name;
+            }
+        }
+    }
+}
 
 TEST(IconGroup, HoldsEverySizeSquare) {
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
