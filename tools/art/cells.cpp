@@ -1,6 +1,7 @@
 // The card cells and reel boxes: empty, and with the numbers 1 to 75 on the card
 // (red on lavender) and 101 to 175 on the reels (the ball n - 100, red on blue).
 #include "artwork.h"
+#include "box_face.h"
 #include "lettering.h"
 #include "palette.h"
 
@@ -45,7 +46,7 @@ std::vector<Artwork> cells() {
                             window});
     }
     for (int number = 1; number <= 75; ++number) {
-        artworks.push_back({QString::number(number + 100), folder, CellSize,
+        artworks.push_back({QString::number(number + ReelBitmapOffset), folder, CellSize,
                             [number](QPainter& p) { paintNumber(p, palette::Reel, number, true); },
                             window});
     }
