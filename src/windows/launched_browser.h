@@ -3,16 +3,32 @@
 #include "browser_launcher.h"
 #include "web_browser.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+
+class QMessageBox;
+
 namespace quillbay {
 
 // The browser program, started and ended through its launcher.
 class LaunchedBrowser : public WebBrowser {
   public:
-    void show(int View) override { launcher_.show(View); }
+    // `gameFolder` is where the game's executable lies.
+    explicit LaunchedBrowser(QString gameFolder = QCoreApplication::applicationDirPath())
+        : gameFolder_(std::move(gameFolder)) {}
+
+    // With no browser program installed for the game, a link says so in a
+    // notice, one at a time, instead of doing nothing.
+    void show(int View) override;
     void close() override { launcher_.closeBrowser(); }
 
   private:
+    QString gameFolder_;
     BrowserLauncher launcher_;
+    QPointer<QMessageBox> notInstalledNotice_;
 };
 
 } // namespace quillbay
