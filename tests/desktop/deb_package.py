@@ -16,8 +16,8 @@ FILES = [
     "./usr/share/man/man6/quillbay.6",
     "./usr/share/doc/quillbay/LICENSE",
 ] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (16, 24, 32, 48, 64, 128, 256)]
-# Libraries the binaries link, the web engine's among them, and the platform
-# plugins that Qt loads at run time.
+# Libraries the binaries link, the web engine's among them, and what is loaded
+# at run time: Qt's platform plugins and SDL.
 DEPENDS = ["libqt6widgets6", "libqt6network6", "libsdl2-2.0-0", "libqt6webenginewidgets6",
            "qt6-qpa-plugins", "libc6"]
 
