@@ -1,17 +1,18 @@
 #pragma once
 
+#include "message_reader.h"
+
 #include <QJsonObject>
 #include <QObject>
 
-class QLocalServer;
-class QLocalSocket;
 class QProcess;
 
 namespace quillbay {
 
 // The game's side of the web browser, which runs as the separate program
 // quillbay-browser beside the game's executable; the game itself never loads
-// the web engine. Needs only Qt Core and Network.
+// the web engine. Needs only Qt Core: the link is the browser's standard
+// input and output.
 class BrowserLauncher : public QObject {
     Q_OBJECT
   public:
@@ -39,17 +40,12 @@ class BrowserLauncher : public QObject {
     void browserFinished();
 
   private:
-    bool listen();
-    void acceptConnection();
     void readMessages();
     void send(QByteArrayView message);
     void forgetBrowser();
 
-    QLocalServer* server_;
-    QLocalSocket* link_ = nullptr;
     QProcess* process_ = nullptr;
-    bool raisePending_ = false;
-    bool statusPending_ = false;
+    browser::MessageReader reader_;
 };
 
 } // namespace quillbay

@@ -1,6 +1,6 @@
 // quillbay-browser: the game's web browser, run as its own process so that the
 // game never loads the web engine. The game's launcher starts it with the View
-// to open and the name of the game's socket.
+// to open, its standard input and output being the link to the game.
 
 #include "browser_frame.h"
 #include "browser_protocol.h"
@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     using namespace quillbay::browser;
@@ -21,17 +22,20 @@ int main(int argc, char* argv[]) {
     QCommandLineParser options;
     const QCommandLineOption view(QString::fromLatin1(protocol::ViewOption),
                                   QStringLiteral("The page to open."), QStringLiteral("View"));
-    const QCommandLineOption gameSocket(QString::fromLatin1(protocol::GameSocketOption),
-                                        QStringLiteral("The game's socket."),
-                                        QStringLiteral("name"));
+    const QCommandLineOption gameLink(QString::fromLatin1(protocol::GameLinkOption),
+                                      QStringLiteral("Standard input and output are the game's."));
     options.addOption(view);
-    options.addOption(gameSocket);
+    options.addOption(gameLink);
     options.process(app);
 
+    std::optional<GameLink::Streams> streams;
+    if (options.isSet(gameLink)) {
+        streams = GameLink::takeStandardStreams();
+    }
     BrowserFrame frame;
     std::unique_ptr<GameLink> link;
-    if (options.isSet(gameSocket)) {
-        link = std::make_unique<GameLink>(options.value(gameSocket), frame);
+    if (streams) {
+        link = std::make_unique<GameLink>(*streams, frame);
     }
     frame.open(options.value(view).toInt());
     return QApplication::exec();

@@ -2,16 +2,18 @@
 
 #include <QByteArray>
 
-// What the game and its browser process say to each other over a local socket.
-// The game listens; the browser connects at start and quits when the
-// connection goes, so a browser never outlives its game. Every message is one
-// line of text.
+// What the game and its browser process say to each other over the browser's
+// standard input and output, a pipe each way that QProcess gives the child: no
+// socket file exists anywhere. The browser quits when its input ends, which is
+// also what happens when the game dies, so a browser never outlives its game.
+// Every message is one line of text; each end reads through a MessageReader.
 namespace quillbay::browser::protocol {
 
 // Command-line options of the browser process; only the game's launcher (and
 // the tests standing in for it) pass them.
 inline constexpr const char* ViewOption = "view";
-inline constexpr const char* GameSocketOption = "game-socket";
+// Standard input and output are the link to the game.
+inline constexpr const char* GameLinkOption = "game-link";
 
 // Game to browser.
 inline constexpr QByteArrayView Raise = "raise";   // come to the front, keep the page

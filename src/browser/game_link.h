@@ -1,27 +1,44 @@
 #pragma once
 
+#include "message_reader.h"
+
 #include <QObject>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace quillbay::browser {
 
 class BrowserFrame;
 
-// The browser's end of its connection to the game. The browser quits when the
-// game says so and also when the connection fails or drops, which is what
-// happens when the game ends without saying so.
+// The browser's end of its link to the game: the standard input and output the
+// game gave it. The browser quits when the game says so and also when its input
+// ends, which is what happens when the game ends without saying so.
 class GameLink : public QObject {
     Q_OBJECT
   public:
-    GameLink(const QString& serverName, BrowserFrame& frame, QObject* parent = nullptr);
+    struct Streams {
+        int input = -1;
+        int output = -1;
+    };
+    // Takes the link off standard input and output onto descriptors of its
+    // own, closed on exec, and puts /dev/null in their place: the web engine's
+    // helper processes inherit neither, and nothing the engine prints can reach
+    // the game as a message. Before the web engine starts.
+    static Streams takeStandardStreams();
+
+    GameLink(Streams streams, BrowserFrame& frame, QObject* parent = nullptr);
+    ~GameLink() override;
 
   private:
     void readMessages();
+    void write(const QByteArray& bytes);
     QByteArray status() const;
 
     BrowserFrame& frame_;
-    QLocalSocket* socket_;
+    int input_;
+    int output_;
+    QSocketNotifier* notifier_;
+    MessageReader reader_;
 };
 
 } // namespace quillbay::browser

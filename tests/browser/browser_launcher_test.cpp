@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -43,9 +41,10 @@ class BrowserLauncherTest : public QObject {
     void closeBrowserEndsTheBrowser();
     void browserQuitsWhenTheGameGoes();
     void browserQuitsWhenTheGameIsNotThere();
+    void aFloodFromTheGameNeitherGrowsNorStopsTheBrowser();
 
   private:
-    // The browser's state, asked over its socket.
+    // The browser's state, asked over its link.
     QJsonObject status(BrowserLauncher& launcher);
     bool showsPage(BrowserLauncher& launcher, const QString& page);
 
@@ -142,34 +141,71 @@ void BrowserLauncherTest::closeBrowserEndsTheBrowser() {
 }
 
 void BrowserLauncherTest::browserQuitsWhenTheGameGoes() {
-    // Stands in for the game: a game that dies drops its end of the socket.
-    QLocalServer game;
-    QVERIFY(game.listen(
-        QStringLiteral("quillbay-browser-test-%1").arg(QCoreApplication::applicationPid())));
+    // Stands in for the game: a game that dies closes its end of the pipe.
     QProcess browser;
     browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(browserProgram(), {QStringLiteral("--view"), QStringLiteral("3"),
-                                     QStringLiteral("--game-socket"), game.fullServerName()});
+    browser.start(browserProgram(),
+                  {QStringLiteral("--view"), QStringLiteral("3"), QStringLiteral("--game-link")});
     QVERIFY(browser.waitForStarted(StartTimeoutMs));
-    QVERIFY(game.waitForNewConnection(StartTimeoutMs));
-    QLocalSocket* link = game.nextPendingConnection();
-    QVERIFY(link);
     QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(QStringLiteral("/tarnwick.html")) > 0, true,
                               StartTimeoutMs);
     QCOMPARE(browser.state(), QProcess::Running);
 
-    link->abort();
+    browser.closeWriteChannel();
     QVERIFY(browser.waitForFinished(10000));
     QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
 }
 
 void BrowserLauncherTest::browserQuitsWhenTheGameIsNotThere() {
     QProcess browser;
+    browser.setStandardInputFile(QProcess::nullDevice());
     browser.start(browserProgram(),
-                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-socket"),
-                   QStringLiteral("quillbay-browser-test-nobody-listens")});
+                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
     QVERIFY(browser.waitForFinished(StartTimeoutMs));
     QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+}
+
+void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(browserProgram(),
+                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
+    QVERIFY(browser.waitForStarted(StartTimeoutMs));
+    const auto residentKiB = [&browser] {
+        QFile statusFile(QStringLiteral("/proc/%1/status").arg(browser.processId()));
+        if (!statusFile.open(QIODevice::ReadOnly)) {
+            return qint64{-1};
+        }
+        for (const QByteArray& line : statusFile.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:")) {
+                return line.mid(6).trimmed().split(' ').first().toLongLong();
+            }
+        }
+        return qint64{-1};
+    };
+    // Wait for the browser to stand: its first answer.
+    browser.write("status\n");
+    QTRY_VERIFY_WITH_TIMEOUT(browser.canReadLine(), StartTimeoutMs);
+    QVERIFY(browser.readLine().startsWith("status {"));
+    const qint64 before = residentKiB();
+
+    // 256 MiB without a line end, then a question.
+    const QByteArray chunk(1024 * 1024, 'z');
+    for (int i = 0; i < 256; ++i) {
+        browser.write(chunk);
+        while (browser.bytesToWrite() > 4 * chunk.size()) {
+            QVERIFY(browser.waitForBytesWritten(StartTimeoutMs));
+        }
+    }
+    browser.write("\nstatus\n");
+    QTRY_VERIFY_WITH_TIMEOUT(browser.canReadLine(), StartTimeoutMs);
+    QVERIFY(browser.readLine().startsWith("status {"));
+    const qint64 after = residentKiB();
+    QVERIFY2(after - before < 64 * 1024,
+             qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
+
+    browser.closeWriteChannel();
+    QVERIFY(browser.waitForFinished(10000));
 }
 
 QTEST_MAIN(BrowserLauncherTest)
