@@ -8,9 +8,12 @@ import sys
 import tempfile
 
 APP_ID = "org.quillbay.Quillbay"
-FILES = [
-    "./usr/bin/quillbay",
-    "./usr/libexec/quillbay/quillbay-browser",
+# A build without the browser program (QUILLBAY_BUILD_BROWSER=OFF) has neither
+# it nor the web engine.
+WITH_BROWSER = os.environ.get("QUILLBAY_WITH_BROWSER", "1") == "1"
+PROGRAMS = ["./usr/bin/quillbay"] + (["./usr/libexec/quillbay/quillbay-browser"]
+                                     if WITH_BROWSER else [])
+FILES = PROGRAMS + [
     f"./usr/share/applications/{APP_ID}.desktop",
     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
     "./usr/share/man/man6/quillbay.6",
@@ -18,8 +21,8 @@ FILES = [
 ] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (16, 24, 32, 48, 64, 128, 256)]
 # Libraries the binaries link, the web engine's among them, and what is loaded
 # at run time: Qt's platform plugins and SDL.
-DEPENDS = ["libqt6widgets6", "libqt6network6", "libsdl2-2.0-0", "libqt6webenginewidgets6",
-           "qt6-qpa-plugins", "libc6"]
+DEPENDS = ["libqt6widgets6", "libqt6network6", "libsdl2-2.0-0", "qt6-qpa-plugins", "libc6"] \
+    + (["libqt6webenginewidgets6"] if WITH_BROWSER else [])
 
 
 def output(*command):
@@ -39,7 +42,7 @@ def main(cpack, build_dir):
         paths = {line.split()[-1]: line.split()[0] for line in listing}
         missing = [f for f in FILES if f not in paths]
         assert not missing, missing
-        for program in FILES[:2]:
+        for program in PROGRAMS:
             assert paths[program] == "-rwxr-xr-x", (program, paths[program])
         # Nothing of the build or the tests goes in.
         stray = [p for p in paths if not p.startswith("./usr/") or "test" in p or "gtest" in p]

@@ -18,15 +18,17 @@ from game_session import Game, run, wait_for  # noqa: E402
 
 APP_ID = "org.quillbay.Quillbay"
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+# A build without the browser program (QUILLBAY_BUILD_BROWSER=OFF) installs none.
+WITH_BROWSER = os.environ.get("QUILLBAY_WITH_BROWSER", "1") == "1"
 EXPECTED = {
     "bin/quillbay",
-    "libexec/quillbay/quillbay-browser",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/man/man6/quillbay.6",
     "share/doc/quillbay/LICENSE",
     "share/doc/quillbay/COPYING-Liberation.txt",
-} | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES}
+} | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES} \
+  | ({"libexec/quillbay/quillbay-browser"} if WITH_BROWSER else set())
 
 
 def files_under(folder):
@@ -59,7 +61,7 @@ def desktop_entry(path):
 def check_install(prefix):
     installed = set(files_under(prefix))
     assert installed == EXPECTED, (sorted(installed - EXPECTED), sorted(EXPECTED - installed))
-    for name in ("bin/quillbay", "libexec/quillbay/quillbay-browser"):
+    for name in [f for f in EXPECTED if f.startswith(("bin/", "libexec/"))]:
         assert os.access(os.path.join(prefix, name), os.X_OK), name
     for n in ICON_SIZES:
         assert png_size(os.path.join(prefix, f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")) \
