@@ -19,6 +19,7 @@ test_packages=(
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
   desktop-file-utils appstream dpkg-dev file
+  clang-14 libclang-rt-14-dev
 )
 
 as_root() {
