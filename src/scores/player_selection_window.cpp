@@ -31,7 +31,11 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     setWindowTitle(windowName("New Game"));
 
     player_->setObjectName(QStringLiteral("player"));
+    // On Linux a screen reader names a combo box by its text; the description
+    // says what the box is for.
     player_->setAccessibleName(QStringLiteral("Player's name"));
+    player_->setAccessibleDescription(
+        QStringLiteral("Player's name: type one, or pick one of the last seven"));
     player_->setGeometry(twips::rect(600, 430, 1695, 315));
     player_->setEditable(true);
     // The list holds only the remembered names; a typed one is not added to it.

@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "help_pages.h"
 #include "hot_spot.h"
 #include "sized_picture_box.h"
 #include "twips.h"
@@ -32,6 +33,26 @@ constexpr std::array<PageRow, LastPage> Pages{{
     {"HELP5", "BACK", "NEXT"},
     {"HELP6", "BACK", "NEXT1"},
 }};
+
+// The page's words, for a screen reader, in the order the page shows them.
+QString pageText(int page) {
+    QStringList lines;
+    for (const words::HelpLine& line : words::HelpPages[static_cast<std::size_t>(page - 1)]) {
+        QStringList said;
+        if (line.text != nullptr && *line.text != '\0') {
+            said << QString::fromUtf8(line.text);
+        }
+        for (const char* cell : line.cells) {
+            if (cell != nullptr) {
+                said << QString::fromUtf8(cell);
+            }
+        }
+        if (!said.isEmpty()) {
+            lines << said.join(QStringLiteral(", "));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -92,6 +113,7 @@ void HelpWindow::showPage(int page) {
     setBackground(QString::fromLatin1(row.background));
     picture1_->setPicture(QString::fromLatin1(row.back));
     picture2_->setPicture(QString::fromLatin1(row.next));
+    setAccessibleDescription(pageText(page));
 }
 
 } // namespace quillbay

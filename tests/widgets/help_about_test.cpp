@@ -189,6 +189,23 @@ class HelpAboutTest : public QObject {
         verifyPage(help, Pages[page - 1]);
     }
 
+    // A screen reader reads the page's words as the window's description, and
+    // the next page's once the page turns.
+    void helpDescribesThePageShown() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay \u2014 Help"));
+        QVERIFY(help.window->accessibleDescription().startsWith(
+            QStringLiteral("Welcome to Quillbay\nWhat you need\n")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        const QString page4 = help.window->accessibleDescription();
+        QVERIFY2(page4.startsWith(QStringLiteral("Bonus Sheets and Spins\n")), qPrintable(page4));
+        QVERIFY2(page4.contains(QStringLiteral("\nA number marked off, 200, 250\n")),
+                 qPrintable(page4));
+    }
+
     void escapeClosesHelp() {
         Opened<HelpWindow> help;
         QVERIFY(help.activate());

@@ -81,6 +81,9 @@ enum class Symbol { Skull, Free, Money, WildBlue, WildWhite, ShipContinue, ShipG
 
 inline constexpr QSize BoardCell{63, 55};
 
+// The name of the board's bitmap that shows the symbol: "SKULL", "SHIP1"…
+QString boardPicture(Symbol symbol);
+
 // Where a board picture, kept in its proportions, just covers a hot spot.
 QRectF symbolTile(const QRectF& spot);
 

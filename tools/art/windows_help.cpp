@@ -3,12 +3,14 @@
 // clear strip at the bottom where the buttons lie.
 
 #include "artwork.h"
+#include "help_pages.h"
 #include "windows_common.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -180,152 +182,72 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
     painter.restore();
 }
 
-void pageOne(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("Welcome to Quillbay"));
-    heading(text, QStringLiteral("What you need"));
-    body(text, QStringLiteral("A screen of at least 800 × 600 pixels, a mouse and a sharp eye. "
-                              "Sound is played when the computer has it; the game plays just "
-                              "the same without."));
-    heading(text, QStringLiteral("The object of the game"));
-    body(text, QStringLiteral("Quillbay is bingo for one player. Each sheet is a card of 25 "
-                              "numbers, and every spin brings five results to mark them off "
-                              "with. Fill the card to win the sheet bonus and sail on to the "
-                              "next sheet."));
-    text.space(4);
-    body(text, QStringLiteral("Your spins are your lifeline: spins are used up as you play, "
-                              "good spins and full cards earn more, and the game ends when "
-                              "they run out. Survive as many sheets as you can by keeping "
-                              "spins in hand."));
-    heading(text, QStringLiteral("Starting a game"));
-    body(text, QStringLiteral("Choose New Game from the File menu, or press Ctrl+N. "
-                              "Every game begins with 20 spins."));
+Symbol symbolShowing(const char* picture) {
+    for (Symbol symbol : {Symbol::Skull, Symbol::Free, Symbol::Money, Symbol::WildBlue,
+                          Symbol::WildWhite, Symbol::ShipContinue, Symbol::ShipGameOver}) {
+        if (boardPicture(symbol) == QLatin1String(picture)) {
+            return symbol;
+        }
+    }
+    qWarning("no symbol shows as %s", picture);
+    return Symbol::Skull;
 }
 
-void pageTwo(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("Setting Sail"));
-    heading(text, QStringLiteral("Choosing a player"));
-    body(text, QStringLiteral("The New Game window asks who is playing. Type your name in the "
-                              "box, or open its list and pick one of the seven names used "
-                              "last, then click \u201cClick here to Start\u201d."));
-    heading(text, QStringLiteral("How play runs"));
-    body(text, QStringLiteral("The 25 numbers of your card appear one by one. Then the five "
-                              "boxes under the card open, one a second, left to right. Each "
-                              "box shows a number for the column above it, or a symbol."));
-    text.space(4);
-    body(text, QStringLiteral("When a box shows a number of your card, click it there to mark "
-                              "it off with a treasure chest: 200 points, 250 on a bonus sheet. "
-                              "Five chests in a row, a column or a diagonal make a line: 1,000 "
-                              "points, 2,000 on a bonus sheet. Then click Press to Spin."));
-    paintColumnsDiagram(painter, text);
+// A symbol's picture with its name and rule beside it.
+void symbolRule(QPainter& painter, TextColumn& text, Symbol symbol, const QString& name,
+                const QString& rule) {
+    text.space(6);
+    const QRectF row = text.remaining();
+    const QRectF tile(row.left(), row.top() + 1, 46, 40);
+    paintSymbol(painter, tile, symbol);
+    TextColumn beside(painter, row.adjusted(tile.width() + 8, 0, 0, 0));
+    beside.paragraph(name, headingFont(), colour::redInk);
+    beside.paragraph(rule, bodyFont(), colour::ink);
+    text.space(std::max(tile.height() + 1, beside.top() - row.top()));
 }
 
-void pageThree(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("The Symbols"));
-    struct Entry {
-        Symbol symbol;
-        QString name;
-        QString rule;
-    };
-    const std::array<Entry, 5> entries{{
-        {Symbol::WildBlue, QStringLiteral("Blue Wild"),
-         QStringLiteral("Marks off any one number in the column above it.")},
-        {Symbol::WildWhite, QStringLiteral("White Wild"),
-         QStringLiteral("Click it to set it spinning, then click any number on the card to "
-                        "mark it off.")},
-        {Symbol::Money, QStringLiteral("Money"),
-         QStringLiteral("Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.")},
-        {Symbol::Free, QStringLiteral("Free"),
-         QStringLiteral("The third FREE of a sheet gives a free spin, and so does every one after "
-                        "it; each of them also marks off any one number in its column.")},
-        {Symbol::Skull, QStringLiteral("Skull"),
-         QStringLiteral("Takes half of your sheet total. On a bonus sheet it may turn into a "
-                        "blue wild instead.")},
-    }};
-    for (const Entry& entry : entries) {
-        text.space(6);
-        const QRectF row = text.remaining();
-        const QRectF tile(row.left(), row.top() + 1, 46, 40);
-        paintSymbol(painter, tile, entry.symbol);
-        TextColumn beside(painter, row.adjusted(tile.width() + 8, 0, 0, 0));
-        beside.paragraph(entry.name, headingFont(), colour::redInk);
-        beside.paragraph(entry.rule, bodyFont(), colour::ink);
-        text.space(std::max(tile.height() + 1, beside.top() - row.top()));
+// The page's text as the windows read it out, laid out line by line.
+void pageText(QPainter& painter, TextColumn& text, std::span<const words::HelpLine> lines) {
+    using words::HelpPart;
+    for (const words::HelpLine& line : lines) {
+        const QString said = QString::fromUtf8(line.text);
+        std::vector<QString> cells;
+        for (const char* cell : line.cells) {
+            if (cell != nullptr) {
+                cells.push_back(QString::fromUtf8(cell));
+            }
+        }
+        switch (line.part) {
+        case HelpPart::Title:
+            title(painter, text, said);
+            break;
+        case HelpPart::Heading:
+            heading(text, said);
+            break;
+        case HelpPart::Body:
+            body(text, said);
+            break;
+        case HelpPart::Gap:
+            text.space(line.space);
+            break;
+        case HelpPart::TableHead:
+            tableRow(painter, text, said, cells, true);
+            break;
+        case HelpPart::TableRow:
+            tableRow(painter, text, said, cells);
+            break;
+        case HelpPart::SymbolRule:
+            symbolRule(painter, text, symbolShowing(line.picture), said, cells.front());
+            break;
+        case HelpPart::BesideShip:
+            besideShip(painter, text, symbolShowing(line.picture), said);
+            break;
+        case HelpPart::ColumnsDiagram:
+            paintColumnsDiagram(painter, text);
+            break;
+        }
     }
 }
-
-void pageFour(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("Bonus Sheets and Spins"));
-    heading(text, QStringLiteral("Bonus sheets"));
-    body(text, QStringLiteral("Every second sheet of a game, the 2nd, 4th, 6th and so on, is a "
-                              "bonus sheet, and it scores higher:"));
-    text.space(2);
-    tableRow(painter, text, {}, {QStringLiteral("Normal"), QStringLiteral("Bonus")}, true);
-    tableRow(painter, text, QStringLiteral("A number marked off"),
-             {QStringLiteral("200"), QStringLiteral("250")});
-    tableRow(painter, text, QStringLiteral("A line"),
-             {QStringLiteral("1,000"), QStringLiteral("2,000")});
-    tableRow(painter, text, QStringLiteral("Money"),
-             {QStringLiteral("1,000"), QStringLiteral("1,500")});
-    text.space(2);
-    body(text, QStringLiteral("On a bonus sheet a skull may also turn into a blue wild."));
-    heading(text, QStringLiteral("Spin bonus"));
-    body(text, QStringLiteral("Mark off three or more numbers with one spin and you win extra "
-                              "spins:"));
-    text.space(2);
-    tableRow(painter, text, QStringLiteral("Marked in one spin"),
-             {QStringLiteral("Spins won"), QStringLiteral("With a symbol")}, true);
-    tableRow(painter, text, QStringLiteral("5 numbers"),
-             {QStringLiteral("7"), QStringLiteral("6")});
-    tableRow(painter, text, QStringLiteral("4 numbers"),
-             {QStringLiteral("5"), QStringLiteral("4")});
-    tableRow(painter, text, QStringLiteral("3 numbers"),
-             {QStringLiteral("3"), QStringLiteral("2")});
-    text.space(2);
-    body(text, QStringLiteral("\u201cWith a symbol\u201d counts when any of the spin\u2019s five "
-                              "boxes showed a symbol, wild or not."));
-}
-
-void pageFive(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("A Full Card"));
-    heading(text, QStringLiteral("Sheet bonus"));
-    body(text, QStringLiteral("Mark off all 25 numbers and the sheet is won. The chests flash, "
-                              "and the sheet bonus is paid by the spins you have in hand:"));
-    text.space(2);
-    tableRow(painter, text, QStringLiteral("3 spins or more"), {QStringLiteral("10,000")});
-    tableRow(painter, text, QStringLiteral("2 spins"), {QStringLiteral("7,000")});
-    tableRow(painter, text, QStringLiteral("1 spin"), {QStringLiteral("4,000")});
-    tableRow(painter, text, QStringLiteral("No spins"), {QStringLiteral("2,000")});
-    text.space(2);
-    body(text, QStringLiteral("Then 5 bonus spins are added to those in hand."));
-    heading(text, QStringLiteral("The next sheet"));
-    besideShip(painter, text, Symbol::ShipContinue,
-               QStringLiteral("A ship with the word Continue sails into the centre of the "
-                              "card. Click it to deal the next sheet: the sheet total goes into "
-                              "your player\u2019s total, and the new card begins with a spin "
-                              "of its own, which uses one spin."));
-}
-
-void pageSix(QPainter& painter, TextColumn& text) {
-    title(painter, text, QStringLiteral("The End of the Voyage"));
-    heading(text, QStringLiteral("Game over"));
-    besideShip(painter, text, Symbol::ShipGameOver,
-               QStringLiteral("With no spins left you may still spin, at no cost, and every "
-                              "symbol is then a blue wild. When no spin can save the card, the "
-                              "Game Over ship appears at the centre of the board: click it to "
-                              "end the game."));
-    heading(text, QStringLiteral("High scores"));
-    body(text, QStringLiteral("A total that makes the top ten opens the high-score table with "
-                              "your name in it; click Continue to keep it. The best score of "
-                              "all stands in the Scoring Zone as the Highest Score."));
-    heading(text, QStringLiteral("A hint"));
-    body(text, QStringLiteral("A spin is used up only when it showed a symbol or you marked off "
-                              "a number with it. A spin that brings you nothing costs nothing, "
-                              "so spin on!"));
-}
-
-using PageText = void (*)(QPainter&, TextColumn&);
-constexpr std::array<PageText, PageCount> Pages{pageOne,  pageTwo,  pageThree,
-                                                pageFour, pageFive, pageSix};
 
 void paintPage(QPainter& painter, int page) {
     const QRectF whole(QPointF(0, 0), PageSize);
@@ -338,7 +260,7 @@ void paintPage(QPainter& painter, int page) {
     painter.drawLine(QPointF(10, 319.5), QPointF(whole.width() - 10, 319.5));
 
     TextColumn text(painter, Body);
-    Pages[static_cast<std::size_t>(page - 1)](painter, text);
+    pageText(painter, text, words::HelpPages[static_cast<std::size_t>(page - 1)]);
 }
 
 void paintArrow(QPainter& painter, const QRectF& box, bool pointsRight, const QColor& fill,

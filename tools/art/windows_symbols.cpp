@@ -9,8 +9,6 @@
 // board's own painters, so a symbol looks the same wherever it is explained.
 namespace quillbay::art::windows {
 
-namespace {
-
 QString boardPicture(Symbol symbol) {
     switch (symbol) {
     case Symbol::Skull:
@@ -30,6 +28,8 @@ QString boardPicture(Symbol symbol) {
     }
     return {};
 }
+
+namespace {
 
 const Artwork* findBitmap(const QString& name) {
     const std::vector<Artwork>& artworks = registry();
