@@ -66,9 +66,14 @@ class Game:
         shutil.copy2(program, self.program)
         self.process = None
 
-    def start(self):
+    def start(self, environment=None):
         self.process = subprocess.Popen([self.program], cwd=self.folder,
+                                        env=dict(os.environ, **(environment or {})),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def write(self, name, data):
+        with open(os.path.join(self.folder, name), "wb") as f:
+            f.write(data)
 
     def file(self, name):
         with open(os.path.join(self.folder, name), "rb") as f:
