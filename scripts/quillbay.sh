@@ -9,7 +9,7 @@ mode=${1:-play}
 # What the game needs to build and run.
 build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-declarative-dev libgl-dev
   libsdl2-dev libxcb1-dev
 )
 # What the tests need besides: the test library, the virtual display and sound
