@@ -1,0 +1,167 @@
+"""Idle cost: the game on its splash and with its board at rest, and a bare Qt
+window, each left alone for a while, and the browser on a page; the wake-ups and CPU of the program and of
+the sound server meanwhile and their memory, side by side in one run. It reports; it does not
+judge (targets: README.md beside this file).
+
+Usage: idle_bench.py GAME BARE_WINDOW [BROWSER [SECONDS]]"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
+from game_session import Game, wait_for  # noqa: E402
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True).stdout
+
+
+def sound_server_pid():
+    """The pid of the PulseAudio server the session's clients talk to."""
+    for line in run("pactl", "info").splitlines():
+        if line.startswith("Server String:"):
+            folder = os.path.dirname(line.split(":", 1)[1].strip())
+            try:
+                with open(os.path.join(folder, "pid")) as f:
+                    return int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                return None
+    return None
+
+
+def counters(pid):
+    """Context switches of every thread, and CPU seconds, of a process so far."""
+    switches = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        switches += int(line.split()[1])
+        except OSError:
+            pass  # a thread that ended while we looked
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return switches, (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def resident_mib(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/status") as f:
+                for line in f:
+                    if line.startswith("VmRSS:"):
+                        total += int(line.split()[1])
+        except OSError:
+            pass
+    return total / 1024
+
+
+def descendants(pid):
+    found, todo = [], [pid]
+    while todo:
+        parent = todo.pop()
+        for child in run("pgrep", "-P", str(parent)).split():
+            found.append(int(child))
+            todo.append(int(child))
+    return found
+
+
+def tree_counters(pid):
+    """counters() summed over a process and its children."""
+    switches, cpu = 0, 0.0
+    for member in [pid, *descendants(pid)]:
+        try:
+            s, c = counters(member)
+        except OSError:
+            continue  # ended while we looked
+        switches, cpu = switches + s, cpu + c
+    return switches, cpu
+
+
+def measure(pids, seconds):
+    """Wake-ups per second and CPU percent of each process and its children over
+    `seconds`."""
+    before = {pid: tree_counters(pid) for pid in pids if pid}
+    time.sleep(seconds)
+    after = {pid: tree_counters(pid) for pid in before}
+    return {pid: ((after[pid][0] - before[pid][0]) / seconds,
+                  100 * (after[pid][1] - before[pid][1]) / seconds) for pid in before}
+
+
+def plays_sound(pid):
+    """Whether the sound server has a stream of the process."""
+    return f'application.process.id = "{pid}"' in run("pactl", "list", "sink-inputs")
+
+
+def main(game, bare, browser, seconds):
+    server = sound_server_pid()
+    folder = tempfile.mkdtemp(prefix="quillbay-idle-")
+    rows = []
+
+    def row(name, pid):
+        figures = measure([pid, server], seconds)
+        server_figures = figures.get(server, (float("nan"), float("nan")))
+        rows.append((name, *figures[pid], *server_figures,
+                     resident_mib([pid, *descendants(pid)])))
+
+    try:
+        game = Game(game, folder)
+        try:
+            game.start()
+            wait_for(game.windows, timeout=30, what="the splash")
+            # The splash's music plays on; the device closes a while after it.
+            pid = game.process.pid
+            wait_for(lambda: plays_sound(pid), timeout=10, what="the splash's music")
+            wait_for(lambda: not plays_sound(pid), timeout=60, what="the splash's music to end")
+            row("quillbay, splash up", pid)
+            game.continue_splash()
+            wait_for(lambda: not plays_sound(pid), timeout=60, what="the opening sound to end")
+            row("quillbay, board at rest", pid)
+        finally:
+            game.stop()
+
+        bare = subprocess.Popen([os.path.abspath(bare)], cwd=folder, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(bare.pid)),
+                     timeout=30, what="the bare window")
+            time.sleep(1)  # the window manager's first round of events
+            row("bare Qt window", bare.pid)
+        finally:
+            bare.kill()
+            bare.wait()
+
+        if browser:
+            # Its pages are on the web; with no network, the page that says so.
+            opened = subprocess.Popen([os.path.abspath(browser), "--view", "2"], cwd=folder,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid",
+                                     str(opened.pid)), timeout=60, what="the browser")
+                time.sleep(5)  # the page drawn, the web engine settled
+                row("browser, page shown", opened.pid)
+            finally:
+                opened.terminate()
+                opened.wait()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+    print(f"over {seconds:g} s each; sound server pid {server}")
+    print(f"{'at rest':26} {'wake-ups/s':>10} {'CPU %':>7} {'server wake-ups/s':>18} "
+          f"{'server CPU %':>13} {'RSS MiB':>8}")
+    for name, wakeups, cpu, server_wakeups, server_cpu, rss in rows:
+        print(f"{name:26} {wakeups:10.1f} {cpu:7.2f} {server_wakeups:18.1f} {server_cpu:13.2f} "
+              f"{rss:8.1f}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None,
+         float(sys.argv[4]) if len(sys.argv) > 4 else 10.0)
