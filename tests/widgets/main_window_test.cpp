@@ -413,6 +413,44 @@ class MainWindowTest : public QObject {
         delete opened;
     }
 
+    // In the real player selection the keys land in the name box, which keeps
+    // Ctrl+X for cutting; the other shortcuts and Ctrl+Q still reach the menu.
+    void theShortcutsWorkFromTheNameBox_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("opens"); // a SecondaryWindow, or -1 for Exit
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << int(SecondaryWindow::Help);
+        QTest::newRow("Ctrl+H") << (Qt::CTRL | Qt::Key_H) << int(SecondaryWindow::HighScores);
+        QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << int(SecondaryWindow::PlayerSelection);
+        QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << -1;
+    }
+    void theShortcutsWorkFromTheNameBox() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, opens);
+        RecordedGameWindows windows(*store_);
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        trigger(*form1, "mnuFileNewGame");
+        QPointer<QWidget> form3 = form1->openWindow(SecondaryWindow::PlayerSelection);
+        QVERIFY(form3 != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(form3));
+        QWidget* nameBox = QApplication::focusWidget();
+        QVERIFY(nameBox != nullptr && nameBox->window() == form3);
+
+        QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
+
+        if (opens < 0) {
+            QVERIFY(!form1->isVisible());
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+            return;
+        }
+        QPointer<QWidget> opened = form1->openWindow(static_cast<SecondaryWindow>(opens));
+        QVERIFY(opened != nullptr);
+        QVERIFY(opened != form3);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        delete opened;
+        delete form3;
+    }
+
     // New Game → Form3 → its start button: the name goes to List and Timer0
     // deals a card on the board.
     void theStartButtonStartsAGame() {
