@@ -142,6 +142,27 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
+    // A shortcut's effect: Exit hid the game and plays its farewell, or the
+    // window of kind `opens` is open and active.
+    void verifyShortcutDid(MainWindow& form1, int opens, QPointer<QWidget>& opened) {
+        if (opens < 0) {
+            QVERIFY(!form1.isVisible());
+            QTRY_COMPARE(sound_.calls.back(), 105);
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+            return;
+        }
+        opened = form1.openWindow(static_cast<SecondaryWindow>(opens));
+        QVERIFY(opened != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+    }
+
+    static void openPlayerSelection(MainWindow& form1, QPointer<QWidget>& form3) {
+        trigger(form1, "mnuFileNewGame");
+        form3 = form1.openWindow(SecondaryWindow::PlayerSelection);
+        QVERIFY(form3 != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(form3));
+    }
+
     static void trigger(MainWindow& window, const char* objectName) {
         auto* action = window.findChild<QAction*>(QString::fromLatin1(objectName));
         QVERIFY2(action != nullptr, objectName);
@@ -353,19 +374,13 @@ class MainWindowTest : public QObject {
 
         QTest::keyClick(active, key.key(), key.keyboardModifiers());
 
-        if (opens < 0) {
-            QVERIFY(!form1->isVisible());
-            QTRY_COMPARE(sound_.calls.back(), 105);
-            QGuiApplication::setQuitOnLastWindowClosed(true);
-            return;
+        QPointer<QWidget> opened;
+        verifyShortcutDid(*form1, opens, opened);
+        if (opened != nullptr) {
+            // Typed in the very window it opens, the command opens it afresh.
+            QCOMPARE(windows.created[static_cast<SecondaryWindow>(opens)], createdBefore + 1);
+            delete opened;
         }
-        const auto kind = static_cast<SecondaryWindow>(opens);
-        QPointer<QWidget> opened = form1->openWindow(kind);
-        QVERIFY(opened != nullptr);
-        // Typed in the very window it opens, the command opens it afresh.
-        QCOMPARE(windows.created[kind], createdBefore + 1);
-        QVERIFY(QTest::qWaitForWindowActive(opened));
-        delete opened;
     }
 
     void theMainWindowsActivationClosesTheSplash() {
@@ -429,24 +444,16 @@ class MainWindowTest : public QObject {
         RecordedGameWindows windows(*store_);
         auto form1 = makeMainWindow(windows);
         showAndActivate(*form1);
-        trigger(*form1, "mnuFileNewGame");
-        QPointer<QWidget> form3 = form1->openWindow(SecondaryWindow::PlayerSelection);
-        QVERIFY(form3 != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(form3));
+        QPointer<QWidget> form3;
+        openPlayerSelection(*form1, form3);
         QWidget* nameBox = QApplication::focusWidget();
         QVERIFY(nameBox != nullptr && nameBox->window() == form3);
 
         QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
 
-        if (opens < 0) {
-            QVERIFY(!form1->isVisible());
-            QGuiApplication::setQuitOnLastWindowClosed(true);
-            return;
-        }
-        QPointer<QWidget> opened = form1->openWindow(static_cast<SecondaryWindow>(opens));
-        QVERIFY(opened != nullptr);
-        QVERIFY(opened != form3);
-        QVERIFY(QTest::qWaitForWindowActive(opened));
+        QPointer<QWidget> opened;
+        verifyShortcutDid(*form1, opens, opened);
+        QVERIFY(opened == nullptr || opened != form3);
         delete opened;
         delete form3;
     }
@@ -457,10 +464,8 @@ class MainWindowTest : public QObject {
         RecordedGameWindows windows(*store_);
         auto form1 = makeMainWindow(windows);
         showAndActivate(*form1);
-        trigger(*form1, "mnuFileNewGame");
-        QPointer<QWidget> form3 = form1->openWindow(SecondaryWindow::PlayerSelection);
-        QVERIFY(form3 != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(form3));
+        QPointer<QWidget> form3;
+        openPlayerSelection(*form1, form3);
         auto* player = form3->findChild<QComboBox*>(QStringLiteral("player"));
         auto* start = form3->findChild<QPushButton*>(QStringLiteral("start"));
         QVERIFY(player != nullptr && start != nullptr);
