@@ -32,6 +32,15 @@ class HighScoreWindowTest : public QObject {
         QWidget elsewhere; // another window of the program, to take the focus
     };
 
+    // A game end of 450 by Pat, over the four entries: the entry goes to place 2.
+    static bool openPatsEntryOf450(Setup& s) {
+        s.files.write("Data", fourEntries());
+        s.files.write("List", repeatedLine("Pat", 8));
+        s.mainWindow.Ship = 3;
+        s.mainWindow.ptotal = "450";
+        return activate(s.window);
+    }
+
     static bool activate(QWidget& widget) {
         widget.show();
         widget.activateWindow();
@@ -163,11 +172,7 @@ class HighScoreWindowTest : public QObject {
         QFETCH(int, key);
         QFETCH(bool, saved);
         Setup s;
-        s.files.write("Data", fourEntries());
-        s.files.write("List", repeatedLine("Pat", 8));
-        s.mainWindow.Ship = 3;
-        s.mainWindow.ptotal = "450";
-        QVERIFY(activate(s.window));
+        QVERIFY(openPatsEntryOf450(s));
         QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
         QVERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, saved ? 4 : 3);
@@ -181,11 +186,7 @@ class HighScoreWindowTest : public QObject {
     // waits until the player comes back, and then saves as ever.
     void focusGoneToAnotherProgramKeepsTheEntry() {
         Setup s;
-        s.files.write("Data", fourEntries());
-        s.files.write("List", repeatedLine("Pat", 8));
-        s.mainWindow.Ship = 3;
-        s.mainWindow.ptotal = "450";
-        QVERIFY(activate(s.window));
+        QVERIFY(openPatsEntryOf450(s));
         QApplication::setActiveWindow(nullptr);
         QTest::qWait(0);
         QVERIFY(s.window.isVisible());

@@ -32,6 +32,14 @@ void writeData(const QString& folder) {
     }
 }
 
+// A folder whose Data holds that best score, and the board's files over it.
+struct WithData {
+    WithData() { writeData(folder.path()); }
+    QTemporaryDir folder;
+    const ScoreStore store{folder.path()};
+    ScoreFilesAdapter adapter{store};
+};
+
 void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -68,11 +76,8 @@ class BoardWidgetTest : public QObject {
 
   private slots:
     void theBoardAtRestAfterLoad() {
-        QTemporaryDir folder;
-        writeData(folder.path());
-        const ScoreStore store(folder.path());
-        ScoreFilesAdapter adapter(store);
-        BoardOnScreen game(adapter);
+        WithData withData;
+        BoardOnScreen game(withData.adapter);
         game.deliver([](Board& b) { b.load(); });
 
         for (int box = 1; box <= 30; ++box) {
@@ -95,7 +100,7 @@ class BoardWidgetTest : public QObject {
                      QString::fromLatin1(qstrcmp(name, "hscore") == 0 ? "4321" : "0"));
         }
         // Load made the other file too.
-        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("List"))));
+        QVERIFY(QFile::exists(withData.folder.filePath(QStringLiteral("List"))));
     }
 
     void theControlsStandAtTheirPlaces_data() {
@@ -186,11 +191,8 @@ class BoardWidgetTest : public QObject {
 
     // Heading and value, as the map shows them, and kept up with the value.
     void theLabelsReadTheirHeadingAndValue() {
-        QTemporaryDir folder;
-        writeData(folder.path());
-        const ScoreStore store(folder.path());
-        ScoreFilesAdapter adapter(store);
-        BoardOnScreen game(adapter);
+        WithData withData;
+        BoardOnScreen game(withData.adapter);
         const auto name = [&game](Label label) {
             return game.widget.label(label)->accessibleName();
         };
