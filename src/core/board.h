@@ -98,8 +98,11 @@ class Board {
     void PlaySound(int number); // a number of the sound catalogue
     void StopSound();
     void show(int box, const BoxFace& face) {
-        s_.Picture(box).face = face;
-        s_.Picture(box).picture = pictureName(box, face);
+        auto& shown = s_.Picture(box);
+        if (shown.face != face) {
+            shown.face = face;
+            shown.picture = pictureName(box, face);
+        }
     }
     bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }
 

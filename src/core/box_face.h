@@ -38,6 +38,6 @@ inline constexpr std::int16_t ReelBitmapOffset = 100;
 
 // The name of the bitmap that shows `face` in box 1 to 30 ("BLANKA", "17",
 // "117", "CHESTB", "WILDWHITEZ", ...).
-std::string pictureName(int box, const BoxFace& face);
+const std::string& pictureName(int box, const BoxFace& face);
 
 } // namespace quillbay
