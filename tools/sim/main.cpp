@@ -1,5 +1,7 @@
-// quillbay-sim [--games N] [--seed S]: plays N whole games on the virtual clock and
-// prints what they scored. The output depends on the arguments alone.
+// quillbay-sim [--games N] [--seed S] [--jobs J]: plays N whole games on the
+// virtual clock and prints what they scored. Each game is seeded by the run's
+// seed and its own index, so the output depends on N and S alone, however many
+// jobs share the games.
 #include "auto_player.h"
 #include "standard_random.h"
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,7 +68,49 @@ struct Figures {
     }
 };
 
-constexpr const char* Usage = "usage: quillbay-sim [--games N] [--seed S] [--impatient]\n";
+// Game `index` of a run seeded `seed` gets a seed of its own (splitmix64's mix).
+std::uint64_t gameSeed(std::uint64_t seed, std::uint64_t index) {
+    std::uint64_t z = seed + (index + 1) * 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// One game on a board of its own, from the start of the program.
+quillbay::AutoPlayer::GameResult playOne(std::uint64_t seed, bool impatient) {
+    quillbay::StandardRandom random(seed);
+    Silence sound;
+    EmptyTable files;
+    NoWindows windows;
+    quillbay::Board board(random, sound, files, windows);
+    quillbay::VirtualClock clock(board);
+    quillbay::AutoPlayer player(board, clock, ~seed, impatient);
+    board.load();
+    return player.playGame();
+}
+
+// Every game's result, in the order of the games, played by `jobs` threads.
+std::vector<quillbay::AutoPlayer::GameResult> playAll(std::uint64_t games, std::uint64_t seed,
+                                                      bool impatient, unsigned jobs) {
+    std::vector<quillbay::AutoPlayer::GameResult> results(games);
+    auto play = [&](unsigned job) {
+        for (std::uint64_t game = job; game < games; game += jobs) {
+            results[game] = playOne(gameSeed(seed, game), impatient);
+        }
+    };
+    std::vector<std::thread> others;
+    for (unsigned job = 1; job < jobs; ++job) {
+        others.emplace_back(play, job);
+    }
+    play(0);
+    for (std::thread& other : others) {
+        other.join();
+    }
+    return results;
+}
+
+constexpr const char* Usage =
+    "usage: quillbay-sim [--games N] [--seed S] [--jobs J] [--impatient]\n";
 
 // One line naming what was wrong, and exit status 2.
 int refuse(const char* what, const char* argument) {
@@ -85,6 +130,8 @@ bool parseNumber(const char* text, std::uint64_t& out) {
 int main(int argc, char** argv) {
     std::uint64_t games = 1000;
     std::uint64_t seed = 1;
+    std::uint64_t jobs = 1;
+    constexpr std::uint64_t MaxJobs = 1024;
     bool impatient = false;
     for (int i = 1; i < argc; ++i) {
         const char* option = argv[i];
@@ -94,6 +141,7 @@ int main(int argc, char** argv) {
                         "scored.\n"
                         "  --games N  how many games (default 1000)\n"
                         "  --seed S   the random seed (default 1)\n"
+                        "  --jobs J   how many games at once, each on a core (default 1)\n"
                         "  --impatient  also click anywhere at random moments\n",
                         Usage);
             return 0;
@@ -103,36 +151,29 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool isGames = std::strcmp(option, "--games") == 0;
-        if (!isGames && std::strcmp(option, "--seed") != 0) {
+        const bool isJobs = std::strcmp(option, "--jobs") == 0;
+        if (!isGames && !isJobs && std::strcmp(option, "--seed") != 0) {
             return refuse("unknown argument", option);
         }
         if (i + 1 == argc) {
             return refuse("a number must follow", option);
         }
         const char* value = argv[++i];
-        std::uint64_t& target = isGames ? games : seed;
-        if (!parseNumber(value, target) || (isGames && games == 0)) {
-            return refuse(isGames ? "--games needs a whole number above 0, not"
-                                  : "--seed needs a whole number, not",
+        std::uint64_t& target = isGames ? games : isJobs ? jobs : seed;
+        if (!parseNumber(value, target) || (isGames && games == 0) ||
+            (isJobs && (jobs == 0 || jobs > MaxJobs))) {
+            return refuse(isGames  ? "--games needs a whole number above 0, not"
+                          : isJobs ? "--jobs needs a whole number from 1 to 1024, not"
+                                   : "--seed needs a whole number, not",
                           value);
         }
     }
-
-    quillbay::StandardRandom random(seed);
-    Silence sound;
-    EmptyTable files;
-    NoWindows windows;
-    quillbay::Board board(random, sound, files, windows);
-    quillbay::VirtualClock clock(board);
-    quillbay::AutoPlayer player(board, clock, seed, impatient);
-    board.load();
 
     Figures totals;
     Figures sheets;
     Figures spins;
     std::uint64_t unfinished = 0;
-    for (std::uint64_t game = 0; game < games; ++game) {
-        const auto result = player.playGame();
+    for (const auto& result : playAll(games, seed, impatient, static_cast<unsigned>(jobs))) {
         if (!result.finished) {
             ++unfinished;
             continue;
