@@ -1,6 +1,7 @@
 #include "picture_window.h"
 
 #include "pictures.h"
+#include "read_as_window.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ PictureWindow::PictureWindow(const PictureWindowShape& shape,
       openingPlace_(twips::point(shape.openingPlace.x(), shape.openingPlace.y())),
       activationPlace_(twips::point(shape.activationPlace.x(), shape.activationPlace.y())),
       focusLoss_(shape.focusLoss), mainWindowPosition_(std::move(mainWindowPosition)) {
+    readAsWindow(this);
     setObjectName(QString::fromLatin1(shape.objectName));
     setFixedSize(twips::size(shape.size.width(), shape.size.height()));
 }

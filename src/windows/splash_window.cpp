@@ -4,6 +4,7 @@
 #include "game_words.h"
 #include "hot_spot.h"
 #include "ports.h"
+#include "read_as_window.h"
 #include "sized_picture_box.h"
 #include "sound_catalogue.h"
 #include "twips.h"
@@ -46,6 +47,7 @@ bool typesACharacter(const QKeyEvent& key) {
 
 SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    readAsWindow(this);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(windowName(""));
     setFixedSize(twips::size(7380, 4245));

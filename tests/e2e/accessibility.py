@@ -12,6 +12,11 @@ PRODUCT = "Quillbay"
 DASH = " \u2014 "
 
 
+def is_window(node):
+    # Read as a window, so that a screen reader tells the player it opened.
+    return node.getRoleName() in ("window", "frame")
+
+
 def named(window, text):
     """The controls of a window that go by that name."""
     return [node for node in walk(window) if name(node) == text]
@@ -19,6 +24,7 @@ def named(window, text):
 
 def check_splash(tree):
     splash = tree.window(PRODUCT)
+    assert is_window(splash), splash.getRoleName()
     spots = {name(node): description(node) for node in walk(splash)}
     for symbol, rule_start in [("Skull", "Halves your sheet total"), ("Money", "Adds 1,000"),
                                ("Free", "From the third FREE"), ("Blue Wild", "Marks any one"),
@@ -40,6 +46,7 @@ def check_board(board, highest):
 def check_help(game, tree):
     game.key("F1")
     help_window = tree.window(PRODUCT + DASH + "Help")
+    assert is_window(help_window), help_window.getRoleName()
     first = description(help_window)
     assert first.startswith("Welcome to Quillbay\nWhat you need\n"), first
     assert "Choose New Game from the File menu, or press Ctrl+N." in first, first
@@ -59,6 +66,7 @@ def check_about(game, tree):
     game.key("alt+h")
     game.key("Up", "Return")
     about = tree.window(PRODUCT + DASH + "About")
+    assert is_window(about), about.getRoleName()
     text = description(about)
     assert "From the makers of Tarnwick and Velmora." in text, text
     assert text.endswith("Fair winds and full cards!"), text
@@ -70,6 +78,7 @@ def check_about(game, tree):
 def check_high_scores(game, tree):
     game.key("ctrl+h")
     scores = tree.window(PRODUCT + DASH + "High Scores")
+    assert is_window(scores), scores.getRoleName()
     rows = [name(node) for node in walk(scores) if node.getRoleName() == "label"]
     assert rows == ["1, 01/02/2024, Ann Bonny, 68475", "2, 03/04/2024, Mary Read, 12500"], rows
     assert named(scores, "Continue")
@@ -104,6 +113,7 @@ def main(program, artifacts):
         # New Game: the window and its name box; a game started by keys.
         game.key("ctrl+n")
         form3 = tree.window(PRODUCT + DASH + "New Game")
+        assert is_window(form3), form3.getRoleName()
         boxes = [n for n in walk(form3) if n.getRoleName() == "combo box"]
         assert [name(b) for b in boxes] == ["Select"], boxes
         assert description(boxes[0]).startswith("Player's name"), description(boxes[0])
