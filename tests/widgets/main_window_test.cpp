@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "picture_window.h"
 #include "qt_timer_driver.h"
+#include "running_timers.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
 #include "standard_random.h"
@@ -460,6 +461,18 @@ class MainWindowTest : public QObject {
 
     // New Game → Form3 → its start button: the name goes to List and Timer0
     // deals a card on the board.
+    // Shown and loaded, the board waits for the player with no timer running:
+    // neither one of the board's thirteen nor any other of the window's.
+    void theBoardAtRestRunsNoTimer() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        for (const TimerSpec& spec : TimerTable) {
+            QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
+        }
+        QCOMPARE(runningTimers(*form1), QStringList());
+    }
+
     void theStartButtonStartsAGame() {
         RecordedGameWindows windows(*store_);
         auto form1 = makeMainWindow(windows);

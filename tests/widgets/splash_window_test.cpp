@@ -1,5 +1,6 @@
 #include "hot_spot.h"
 #include "ports.h"
+#include "running_timers.h"
 #include "sized_picture_box.h"
 #include "splash_window.h"
 #include "twips.h"
@@ -102,6 +103,13 @@ class SplashWindowTest : public QObject {
             // The whole picture lies inside the window's border.
             QVERIFY(s.splash->rect().adjusted(2, 2, -2, -2).contains(box->geometry()));
         }
+    }
+
+    // The splash waits for the player without a timer of its own.
+    void nothingRunsWhileTheSplashWaits() {
+        Setup s;
+        QVERIFY(s.shownAndActive());
+        QCOMPARE(runningTimers(*s.splash), QStringList());
     }
 
     void centresOnTheScreen() {
