@@ -24,17 +24,17 @@ class Watch : public quillbay::StartWatch {
     void splashShown(quillbay::SplashWindow& splash) override {
         quillbay::bench::afterFirstPaint(&splash, [this, &splash] {
             splashMs_ = quillbay::bench::millisecondsSinceStart(argc_, argv_);
+            continuedMs_ = quillbay::bench::millisecondsSinceStart(argc_, argv_);
             QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             QCoreApplication::sendEvent(&splash, &space);
         });
     }
 
     void mainWindowShown(quillbay::MainWindow& window) override {
-        const double continuedMs = quillbay::bench::millisecondsSinceStart(argc_, argv_);
-        quillbay::bench::afterFirstPaint(window.boardWidget(), [this, continuedMs] {
+        quillbay::bench::afterFirstPaint(window.boardWidget(), [this] {
             std::printf("splash-ms: %.1f main-ms: %.1f continued-ms: %.1f rss-kib: %ld\n",
                         splashMs_, quillbay::bench::millisecondsSinceStart(argc_, argv_),
-                        continuedMs, quillbay::bench::residentKibibytes());
+                        continuedMs_, quillbay::bench::residentKibibytes());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
@@ -44,6 +44,7 @@ class Watch : public quillbay::StartWatch {
     int argc_;
     char** argv_;
     double splashMs_ = 0;
+    double continuedMs_ = 0; // when the key was sent
 };
 
 } // namespace
