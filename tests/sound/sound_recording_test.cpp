@@ -199,8 +199,8 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
     for (std::size_t i = 0; i < heard.size(); ++i) {
         SCOPED_TRACE("tone " + std::to_string(i));
         EXPECT_NEAR(heard[i].length, toneSeconds, 0.02);
-        // Where the recording's clock is placed is known to a few milliseconds only;
-        // the onset's own goal lives in the benchmark.
+        // Where the recording's clock is placed is known to a few milliseconds only,
+        // so the bounds are loose; the onset itself is printed to be read.
         const double onset = heard[i].start - calls[i];
         std::printf("onset of tone %zu: %.1f ms\n", i, onset * 1000);
         EXPECT_GT(onset, -0.03);
