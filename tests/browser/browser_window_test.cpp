@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -208,11 +209,17 @@ void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
 
-    // The whole page is the link: a click anywhere on the view follows it.
+    // The whole page is the link: a click anywhere on the view follows it. The
+    // engine lays the page out after its title arrives, so a click that came too
+    // early is repeated until the link is followed.
     QWidget* page = view()->focusProxy();
     QVERIFY(page);
-    QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("onward"), LoadTimeoutMs);
+    QDeadlineTimer deadline(LoadTimeoutMs);
+    while (view()->title() != QStringLiteral("onward") && !deadline.hasExpired()) {
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+        QTest::qWaitFor([this] { return view()->title() == QStringLiteral("onward"); }, 1000);
+    }
+    QCOMPARE(view()->title(), QStringLiteral("onward"));
     QCOMPARE(address()->currentText(), server_.pageUrl(QStringLiteral("onward")).toString());
     QCOMPARE(address()->count(), 0);
 }
