@@ -67,12 +67,17 @@ def main(program, artifacts):
         assert not differ(grab_panel(LEFT_PANEL, "left-heading-clicked"), left)
 
         # Label2, then Label1: the left panel changes each time, the right never.
+        # A busy machine repaints late: each change is waited for.
+        def changed_from(name, *before):
+            def grabbed():
+                path = grab_panel(LEFT_PANEL, name)
+                return path if all(differ(path, b) for b in before) else None
+            return wait_for(grabbed, step=0.1, what=f"the left panel to change ({name})")
+
         click_panel(LEFT_PANEL, 920 + 185, 680 + 215)
-        second = grab_panel(LEFT_PANEL, "left-label2")
-        assert differ(second, left)
+        second = changed_from("left-label2", left)
         click_panel(LEFT_PANEL, 200 + 185, 680 + 215)
-        first = grab_panel(LEFT_PANEL, "left-label1")
-        assert differ(first, second) and differ(first, left)
+        first = changed_from("left-label1", second, left)
         assert not differ(grab_panel(RIGHT_PANEL, "right-after"), right)
         assert game.windows() == [splash] and game.main_window() is None
         game.screenshot("splash-legend.png")
