@@ -1,7 +1,7 @@
 // How soon a sound is heard after its call, on the test session's null sink:
 // tones played after a long silence (the device closed, opened again by the
-// call) and tones played while the device is still open, each one's onset found
-// in the sink's recording. Prints the medians; it fails only if nothing can be
+// call) and tones played 0.3 s after the one before, each one's onset found in
+// the sink's recording. Prints the medians; it fails only if nothing can be
 // recorded. Usage: quillbay-bench-sound-onset [tones]
 #include "null_sink_recording.h"
 #include "sdl_sound_player.h"
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<double> afterSilence;
-    std::vector<double> whileOpen;
+    std::vector<double> soonAfter;
     std::vector<std::pair<double, std::vector<double>*>> calls;
     {
         quillbay::test::NullSinkRecording recording(path);
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
             std::this_thread::sleep_for(3s);
             call(&afterSilence);
             std::this_thread::sleep_for(400ms);
-            call(&whileOpen);
+            call(&soonAfter);
             std::this_thread::sleep_for(400ms);
         }
         std::this_thread::sleep_for(2500ms); // parec writes nothing of the last two seconds sooner
@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
     std::printf("sound onset after its call, medians of %d (goal 15 ms)\n", tones);
     std::printf("  after 3 s of silence, the device opened by the call  %6.1f ms\n",
                 median(afterSilence));
-    std::printf("  the device still open                                %6.1f ms\n",
-                median(whileOpen));
+    std::printf("  0.3 s after the tone before                          %6.1f ms\n",
+                median(soonAfter));
     return 0;
 }

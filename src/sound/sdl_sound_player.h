@@ -24,7 +24,7 @@ namespace quillbay {
 // its sound sooner than a long-open one, so the next sound is not late for it.
 class SdlSoundPlayer : public SoundOutput {
   public:
-    static constexpr std::chrono::milliseconds defaultGrace{1000};
+    static constexpr std::chrono::milliseconds defaultGrace{150};
 
     explicit SdlSoundPlayer(SoundSource source = resourceSounds(),
                             std::chrono::milliseconds grace = defaultGrace);

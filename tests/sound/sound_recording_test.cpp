@@ -187,7 +187,7 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
             EXPECT_NE(test::sinkInputs().find("Quillbay"), std::string::npos);
             // The tone, then a short while of silence, and the device is closed.
             EXPECT_TRUE(waitFor([&] { return !player.deviceOpen(); }, 10s));
-            EXPECT_GE(Clock::now() - called, 1200ms) << "closed before the tone and a while after";
+            EXPECT_GE(Clock::now() - called, 500ms) << "closed before the tone had ended";
             EXPECT_EQ(test::sinkInputs().find("Quillbay"), std::string::npos)
                 << "the sound server still has the game's stream";
             std::this_thread::sleep_for(3s); // a long silence after the first tone
