@@ -214,10 +214,12 @@ void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
     // early is repeated until the link is followed.
     QWidget* page = view()->focusProxy();
     QVERIFY(page);
+    const auto followed = [this] { return view()->title() == QStringLiteral("onward"); };
     QDeadlineTimer deadline(LoadTimeoutMs);
-    while (view()->title() != QStringLiteral("onward") && !deadline.hasExpired()) {
+    bool onward = false;
+    while (!onward && !deadline.hasExpired()) {
         QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
-        QTest::qWaitFor([this] { return view()->title() == QStringLiteral("onward"); }, 1000);
+        onward = QTest::qWaitFor(followed, 1000);
     }
     QCOMPARE(view()->title(), QStringLiteral("onward"));
     QCOMPARE(address()->currentText(), server_.pageUrl(QStringLiteral("onward")).toString());
