@@ -20,11 +20,13 @@ namespace quillbay {
 //
 // Silence costs nothing: the device is open only from a sound's call until a short
 // while after the last sound ends (an open device wakes the program and the sound
-// server hundreds of times a second, even paused). A freshly opened device starts
-// its sound sooner than a long-open one, so the next sound is not late for it.
+// server hundreds of times a second, even paused). The grace spans the gaps of a
+// game in play (the reel reveal's sounds come a second apart): closing and
+// reopening the device between them made PulseAudio drop 25 to 65 ms from the
+// middle of later sounds.
 class SdlSoundPlayer : public SoundOutput {
   public:
-    static constexpr std::chrono::milliseconds defaultGrace{150};
+    static constexpr std::chrono::milliseconds defaultGrace{3000};
 
     explicit SdlSoundPlayer(SoundSource source = resourceSounds(),
                             std::chrono::milliseconds grace = defaultGrace);
