@@ -13,13 +13,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
-from game_session import Game, wait_for  # noqa: E402
+from game_session import Game, run, wait_for  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, text=True).stdout
 
 
 def sound_server_pid():
