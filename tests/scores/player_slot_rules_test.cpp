@@ -1,4 +1,5 @@
 #include "player_slot_rules.h"
+#include "player_slots.h"
 
 #include <gtest/gtest.h>
 
