@@ -6,7 +6,7 @@
 #include "application_identity.h"
 #include "board_widget.h"
 #include "first_paint.h"
-#include "game_start.h"
+#include "play_game.h"
 #include "main_window.h"
 #include "splash_window.h"
 

@@ -1,7 +1,7 @@
 #include "application_identity.h"
 #include "command_line.h"
 #include "display_failure.h"
-#include "game_start.h"
+#include "play_game.h"
 
 #include <QApplication>
 

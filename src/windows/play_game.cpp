@@ -1,4 +1,4 @@
-#include "game_start.h"
+#include "play_game.h"
 
 #include "fonts.h"
 #include "game_windows.h"
