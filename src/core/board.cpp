@@ -33,19 +33,19 @@ void Board::tick(TimerId timer) {
     }
     // clang-format off
     switch (timer) {
-    case TimerId::Timer0: newGame(); break;
-    case TimerId::Timer1: cardRevealAndFirstDraw(); break;
-    case TimerId::Timer2: revealStep(); break;
-    case TimerId::Timer3: whiteWildFrame(); break;
-    case TimerId::Timer4: whiteWildClosing(); break;
-    case TimerId::Timer5: lineCheck(); break;
-    case TimerId::Timer6: winningLineFlash(); break;
-    case TimerId::Timer7: blueWildFrame(); break;
-    case TimerId::Timer8: fullCardFlash(); break;
-    case TimerId::Timer9: splash(); break;
-    case TimerId::Timer10: normalDraw(); break;
-    case TimerId::timer11: gameOverEvent(); break;
-    case TimerId::timer00: exitTick(); break;
+    case TimerId::NewGameDeal: newGame(); break;
+    case TimerId::CardReveal: cardRevealAndFirstDraw(); break;
+    case TimerId::ReelReveal: revealStep(); break;
+    case TimerId::WhiteWildAnimation: whiteWildFrame(); break;
+    case TimerId::WhiteWildClosing: whiteWildClosing(); break;
+    case TimerId::LineCheck: lineCheck(); break;
+    case TimerId::LineFlash: winningLineFlash(); break;
+    case TimerId::BlueWildAnimation: blueWildFrame(); break;
+    case TimerId::FullCardFlash: fullCardFlash(); break;
+    case TimerId::Splash: splash(); break;
+    case TimerId::NormalDraw: normalDraw(); break;
+    case TimerId::GameOver: gameOverEvent(); break;
+    case TimerId::ExitSequence: exitTick(); break;
     }
     // clang-format on
 }

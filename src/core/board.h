@@ -36,7 +36,7 @@ class Board {
     void tick(TimerId timer);
 
     // What the player-selection window does to start a game.
-    void startNewGame() { timers_.enable(TimerId::Timer0); }
+    void startNewGame() { timers_.enable(TimerId::NewGameDeal); }
 
     // File > Exit, once the game windows are closed.
     void startExitSequence();

@@ -9,7 +9,7 @@ void Board::DaubCell(int r, int c) {
     const bool held = whiteWildHeld();
 
     if (s_.ShipPending == 1) {
-        timers_.enable(TimerId::timer11); // the game-over event; the step goes on
+        timers_.enable(TimerId::GameOver); // the game-over event; the step goes on
     }
 
     // Reopen on a match: the matching number daubs even while its column is closed.
@@ -20,7 +20,7 @@ void Board::DaubCell(int r, int c) {
     // Gate: a held white wild passes at any time; otherwise the column must be
     // open and no line check or flash may be running.
     const bool lineWorkRunning =
-        timers_.enabled(TimerId::Timer5) || timers_.enabled(TimerId::Timer6);
+        timers_.enabled(TimerId::LineCheck) || timers_.enabled(TimerId::LineFlash);
     if (!(n > 0 && (held || (s_.ColumnClosed(c) == 0 && !lineWorkRunning)))) {
         return;
     }
@@ -46,8 +46,8 @@ void Board::DaubCell(int r, int c) {
     } else {
         // The held wild is spent instead; the column's own result stays.
         s_.ColumnClosed(c) = 0;
-        timers_.disable(TimerId::Timer3);
-        timers_.enable(TimerId::Timer4);
+        timers_.disable(TimerId::WhiteWildAnimation);
+        timers_.enable(TimerId::WhiteWildClosing);
     }
 
     s_.stotal += DaubPoints;
@@ -65,7 +65,7 @@ void Board::DaubCell(int r, int c) {
 
     PlaySound(SoundDaub);
     show(cellBox(c, r), {Shows::Chest});
-    timers_.enable(TimerId::Timer5);
+    timers_.enable(TimerId::LineCheck);
 }
 
 } // namespace quillbay

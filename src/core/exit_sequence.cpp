@@ -6,17 +6,17 @@ namespace quillbay {
 // farewell and ends the program four seconds later.
 void Board::startExitSequence() {
     timers_.disableAll();
-    timers_.resetInterval(TimerId::timer00);
-    timers_.enable(TimerId::timer00);
+    timers_.resetInterval(TimerId::ExitSequence);
+    timers_.enable(TimerId::ExitSequence);
 }
 
 void Board::exitTick() {
-    if (timers_.interval(TimerId::timer00) == designInterval(TimerId::timer00)) {
-        timers_.setInterval(TimerId::timer00, ExitWait);
+    if (timers_.interval(TimerId::ExitSequence) == designInterval(TimerId::ExitSequence)) {
+        timers_.setInterval(TimerId::ExitSequence, ExitWait);
         PlaySound(SoundExit);
         return;
     }
-    timers_.disable(TimerId::timer00);
+    timers_.disable(TimerId::ExitSequence);
     windows_.endProgram();
 }
 

@@ -42,19 +42,19 @@ void Board::winningLineFlash() {
         s_.LineFlashFrame = 1;
         s_.OpenLines = OpenLinesDuringFullCard;
         // Every full-card flash begins after its resting second, not just the first of a run.
-        timers_.resetInterval(TimerId::Timer8);
-        timers_.enable(TimerId::Timer8);
+        timers_.resetInterval(TimerId::FullCardFlash);
+        timers_.enable(TimerId::FullCardFlash);
         s_.LabelspinEnabled = false;
     }
     if (s_.OpenLines > 0) {
-        timers_.enable(TimerId::Timer5); // a further line of the same daub is paid next
+        timers_.enable(TimerId::LineCheck); // a further line of the same daub is paid next
     }
-    timers_.disable(TimerId::Timer6);
+    timers_.disable(TimerId::LineFlash);
 }
 
 // Timer8: the whole card flashes twice, then the sheet bonus is paid.
 void Board::fullCardFlash() {
-    timers_.setInterval(TimerId::Timer8, AnimationFrameInterval);
+    timers_.setInterval(TimerId::FullCardFlash, AnimationFrameInterval);
     if (s_.LineFlashFrame == 1 && s_.FullCardPass == 0) {
         s_.FullCardPass = 1;
         PlaySound(SoundFullCard);
@@ -74,7 +74,7 @@ void Board::fullCardFlash() {
         s_.stotal += sheetBonus(s_.spin);
         s_.spin += SpinsAfterFullCard;
         show(ShipCell, {Shows::ContinueShip});
-        timers_.disable(TimerId::Timer8);
+        timers_.disable(TimerId::FullCardFlash);
     }
 }
 

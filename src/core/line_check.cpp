@@ -18,9 +18,9 @@ void Board::lineCheck() {
     }
     if (s_.WinLine > 0) {
         s_.LineFlashFrame = 1;
-        timers_.enable(TimerId::Timer6);
+        timers_.enable(TimerId::LineFlash);
     }
-    timers_.disable(TimerId::Timer5);
+    timers_.disable(TimerId::LineCheck);
 }
 
 } // namespace quillbay

@@ -57,8 +57,8 @@ void Board::newGame() {
     dealCard();
 
     s_.RevealStep = 1;
-    timers_.disable(TimerId::Timer0);
-    timers_.enable(TimerId::Timer1);
+    timers_.disable(TimerId::NewGameDeal);
+    timers_.enable(TimerId::CardReveal);
 }
 
 // Each column in turn: five numbers of its range in row order, the whole column

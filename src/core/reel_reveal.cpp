@@ -60,11 +60,11 @@ void Board::revealStep() {
                 // The skull turns into a blue wild; the animation advances the reveal.
                 s_.BlueWildFrame = 1;
                 s_.BlueWildColumn = s_.RevealStep;
-                timers_.disable(TimerId::Timer2);
+                timers_.disable(TimerId::ReelReveal);
                 // The skull rests in view a second, also after an animation that a
                 // spin cut short at its quick interval.
-                timers_.resetInterval(TimerId::Timer7);
-                timers_.enable(TimerId::Timer7);
+                timers_.resetInterval(TimerId::BlueWildAnimation);
+                timers_.enable(TimerId::BlueWildAnimation);
             } else {
                 skullPenalty();
             }
@@ -75,9 +75,9 @@ void Board::revealStep() {
         ++s_.RevealStep;
     }
     if (s_.RevealStep == 6) {
-        timers_.disable(TimerId::Timer2);
+        timers_.disable(TimerId::ReelReveal);
         if (s_.Ship == ShipGameOver) {
-            timers_.enable(TimerId::timer11);
+            timers_.enable(TimerId::GameOver);
         }
     }
 }
@@ -91,7 +91,7 @@ void Board::skullPenalty() {
 void Board::blueWildFrame() {
     const int c = s_.BlueWildColumn;
     // The first tick comes after the resting second, so the skull stays in view.
-    timers_.setInterval(TimerId::Timer7, AnimationFrameInterval);
+    timers_.setInterval(TimerId::BlueWildAnimation, AnimationFrameInterval);
     if (s_.BlueWildFrame == 1) {
         PlaySound(SoundWild);
     }
@@ -105,10 +105,10 @@ void Board::blueWildFrame() {
         s_.ColumnClosed(c) = 0;
         if (c < 5) {
             ++s_.RevealStep;
-            timers_.enable(TimerId::Timer2);
+            timers_.enable(TimerId::ReelReveal);
         }
-        timers_.resetInterval(TimerId::Timer7);
-        timers_.disable(TimerId::Timer7);
+        timers_.resetInterval(TimerId::BlueWildAnimation);
+        timers_.disable(TimerId::BlueWildAnimation);
     }
 }
 
@@ -120,7 +120,7 @@ void Board::takeUpWhiteWild(int c) {
     s_.Draw(c) = 0;
     s_.WhiteWildFrame = 1;
     s_.WhiteWildColumn = static_cast<std::int16_t>(c);
-    timers_.enable(TimerId::Timer3);
+    timers_.enable(TimerId::WhiteWildAnimation);
     PlaySound(SoundWild);
 }
 
@@ -141,7 +141,7 @@ void Board::whiteWildClosing() {
         show(reelBox(s_.WhiteWildColumn), {Shows::UsedWhiteWild});
     }
     s_.WhiteWildColumn = 0;
-    timers_.disable(TimerId::Timer4);
+    timers_.disable(TimerId::WhiteWildClosing);
 }
 
 } // namespace quillbay

@@ -31,7 +31,7 @@ void Board::nextSheetDeal() {
     dealCard();
     s_.RevealStep = 1;
     s_.SplatFrame = 1;
-    timers_.enable(TimerId::Timer9); // splash, then the card reveal and first draw
+    timers_.enable(TimerId::Splash); // splash, then the card reveal and first draw
 }
 
 void Board::settleTheSheet() {
@@ -63,14 +63,14 @@ void Board::gameOverEvent() {
     // A click on the ship can end the game in the moment between the tick that
     // started this event and the event itself; an ended game stays ended.
     if (s_.Ship >= ShipEnded) {
-        timers_.disable(TimerId::timer11);
+        timers_.disable(TimerId::GameOver);
         return;
     }
     s_.Ship = ShipGameOver;
     s_.ShipPending = 0;
     settleTheSheet();
     show(ShipCell, {Shows::GameOverShip});
-    timers_.disable(TimerId::timer11);
+    timers_.disable(TimerId::GameOver);
     PlaySound(SoundGameOver);
 }
 

@@ -25,13 +25,13 @@ std::int16_t symbolForPick(int pick) {
 
 // A click on Labelspin.
 void Board::spinRequest() {
-    if (s_.Ship != ShipPlaying || timers_.enabled(TimerId::Timer5) ||
-        timers_.enabled(TimerId::Timer6)) {
+    if (s_.Ship != ShipPlaying || timers_.enabled(TimerId::LineCheck) ||
+        timers_.enabled(TimerId::LineFlash)) {
         return;
     }
     s_.SplatFrame = 1;
-    timers_.disable(TimerId::Timer2); // a reveal still running stops where it is
-    timers_.enable(TimerId::Timer9);
+    timers_.disable(TimerId::ReelReveal); // a reveal still running stops where it is
+    timers_.enable(TimerId::Splash);
 }
 
 // Timer9: six splash frames over the reel row, then the draw.
@@ -51,9 +51,9 @@ void Board::splash() {
         for (int c = 1; c <= 5; ++c) {
             show(reelBox(c), {Shows::ClearedReel});
         }
-        timers_.enable(s_.NormalDraw == 1 ? TimerId::Timer10 : TimerId::Timer1);
+        timers_.enable(s_.NormalDraw == 1 ? TimerId::NormalDraw : TimerId::CardReveal);
         s_.NormalDraw = 1;
-        timers_.disable(TimerId::Timer9);
+        timers_.disable(TimerId::Splash);
     }
 }
 
@@ -70,9 +70,9 @@ void Board::normalDraw() {
     // flash) that switching the game timers off would stop for good: after the
     // card's last daub no click could start it again and the game would never
     // end. What was stopped goes on after the draw.
-    const bool lineCheckStopped = timers_.enabled(TimerId::Timer5);
-    const bool lineFlashStopped = timers_.enabled(TimerId::Timer6);
-    const bool fullCardFlashStopped = timers_.enabled(TimerId::Timer8);
+    const bool lineCheckStopped = timers_.enabled(TimerId::LineCheck);
+    const bool lineFlashStopped = timers_.enabled(TimerId::LineFlash);
+    const bool fullCardFlashStopped = timers_.enabled(TimerId::FullCardFlash);
     timers_.disableGameTimers();
     for (int c = 1; c <= 5; ++c) {
         s_.Picture(reelBox(c)).enabled = false;
@@ -82,21 +82,21 @@ void Board::normalDraw() {
     fillReel();
 
     s_.RevealStep = 1;
-    timers_.enable(TimerId::Timer2);
+    timers_.enable(TimerId::ReelReveal);
     if (lineCheckStopped) {
-        timers_.enable(TimerId::Timer5);
+        timers_.enable(TimerId::LineCheck);
     }
     if (lineFlashStopped) {
-        timers_.enable(TimerId::Timer6);
+        timers_.enable(TimerId::LineFlash);
     }
     if (fullCardFlashStopped) {
-        timers_.enable(TimerId::Timer8);
+        timers_.enable(TimerId::FullCardFlash);
     }
 
     if (s_.spin == 0) {
         lastSpinAssessment();
     }
-    timers_.disable(TimerId::Timer10);
+    timers_.disable(TimerId::NormalDraw);
 }
 
 // Timer1: the new card appears cell by cell, column by column; the tick of the
@@ -104,7 +104,7 @@ void Board::normalDraw() {
 void Board::cardRevealAndFirstDraw() {
     const int k = s_.RevealStep;
     if (k < 1 || k > 25) {
-        timers_.disable(TimerId::Timer1);
+        timers_.disable(TimerId::CardReveal);
         return;
     }
     const int c = (k + 4) / 5;
@@ -126,8 +126,8 @@ void Board::cardRevealAndFirstDraw() {
     s_.RevealStep = 1;
     s_.ColumnClosed.fill(1);
     s_.spin -= 1; // the first draw of a sheet takes its spin at once
-    timers_.disable(TimerId::Timer1);
-    timers_.enable(TimerId::Timer2);
+    timers_.disable(TimerId::CardReveal);
+    timers_.enable(TimerId::ReelReveal);
     s_.LabelspinEnabled = true;
 }
 

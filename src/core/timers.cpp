@@ -30,7 +30,7 @@ void Timers::setInterval(TimerId id, int milliseconds) {
 }
 
 void Timers::disableGameTimers() {
-    for (int i = index(TimerId::Timer0); i <= index(TimerId::Timer8); ++i) {
+    for (int i = index(TimerId::NewGameDeal); i <= index(TimerId::FullCardFlash); ++i) {
         timers_[i].enabled = false;
     }
 }

@@ -6,46 +6,57 @@
 
 namespace quillbay {
 
-// The thirteen timers of the main window, in the order of its timer table.
+// The thirteen timers of the main window, in the order of its timer table,
+// named for what their ticks do.
 enum class TimerId {
-    Timer0,
-    Timer1,
-    Timer2,
-    Timer3,
-    Timer4,
-    Timer5,
-    Timer6,
-    Timer7,
-    Timer8,
-    Timer9,
-    Timer10,
-    timer11,
-    timer00
+    NewGameDeal,
+    CardReveal,
+    ReelReveal,
+    WhiteWildAnimation,
+    WhiteWildClosing,
+    LineCheck,
+    LineFlash,
+    BlueWildAnimation,
+    FullCardFlash,
+    Splash,
+    NormalDraw,
+    GameOver,
+    ExitSequence
 };
 
 inline constexpr int TimerCount = 13;
 
 struct TimerSpec {
     TimerId id;
-    std::string_view name;
-    int designInterval; // milliseconds
+    std::string_view name; // the timer's own name: its QTimer's object name, and in tests
+    int designInterval;    // milliseconds
 };
 
 inline constexpr std::array<TimerSpec, TimerCount> TimerTable{{
-    {TimerId::Timer0, "Timer0", 1},    // new-game reset and card deal
-    {TimerId::Timer1, "Timer1", 75},   // card reveal and first draw of a sheet
-    {TimerId::Timer2, "Timer2", 1000}, // reel reveal
-    {TimerId::Timer3, "Timer3", 75},   // white-wild animation
-    {TimerId::Timer4, "Timer4", 1},    // white-wild closing
-    {TimerId::Timer5, "Timer5", 50},   // line check
-    {TimerId::Timer6, "Timer6", 75},   // winning-line flash
-    {TimerId::Timer7, "Timer7", 1000}, // blue-wild animation (75 while it runs)
-    {TimerId::Timer8, "Timer8", 1000}, // full-card flash (75 once it runs)
-    {TimerId::Timer9, "Timer9", 1},    // splash over the reel row
-    {TimerId::Timer10, "Timer10", 1},  // normal draw
-    {TimerId::timer11, "timer11", 1},  // game-over event
-    {TimerId::timer00, "timer00", 1},  // exit sequence (4000 after its first tick)
+    {TimerId::NewGameDeal, "Timer0", 1},
+    {TimerId::CardReveal, "Timer1", 75}, // and the first draw of a sheet
+    {TimerId::ReelReveal, "Timer2", 1000},
+    {TimerId::WhiteWildAnimation, "Timer3", 75},
+    {TimerId::WhiteWildClosing, "Timer4", 1},
+    {TimerId::LineCheck, "Timer5", 50},
+    {TimerId::LineFlash, "Timer6", 75},           // the winning line's
+    {TimerId::BlueWildAnimation, "Timer7", 1000}, // 75 while it runs
+    {TimerId::FullCardFlash, "Timer8", 1000},     // 75 once it runs
+    {TimerId::Splash, "Timer9", 1},               // over the reel row
+    {TimerId::NormalDraw, "Timer10", 1},
+    {TimerId::GameOver, "timer11", 1},
+    {TimerId::ExitSequence, "timer00", 1}, // 4000 after its first tick
 }};
+
+// The table is in the enum's order, so a timer's place in it is its number.
+static_assert([] {
+    for (int i = 0; i < TimerCount; ++i) {
+        if (static_cast<int>(TimerTable[static_cast<std::size_t>(i)].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 inline constexpr int index(TimerId id) {
     return static_cast<int>(id);
@@ -57,10 +68,10 @@ inline constexpr int designInterval(TimerId id) {
     return TimerTable[index(id)].designInterval;
 }
 
-// The pace of the blue-wild and full-card animations (Timer7, Timer8) once their
+// The pace of the blue-wild and full-card animations once their
 // resting second is over.
 inline constexpr int AnimationFrameInterval = 75;
-// timer00's wait between the farewell and the end of the program.
+// The exit sequence's wait between the farewell and the end of the program.
 inline constexpr int ExitWait = 4000;
 
 // Timers as data: the handlers switch and re-time them; a driver (QTimer in the
@@ -84,8 +95,8 @@ class Timers {
     // event still sees a timer that was switched off and on again within it.
     std::uint32_t starts(TimerId id) const { return timers_[index(id)].starts; }
 
-    // `Timer0` to `Timer8` together: what the load, the new game, the next-sheet
-    // deal and the normal draw switch off.
+    // `Timer0` to `Timer8` (NewGameDeal to FullCardFlash) together: what the load, the new game,
+    // the next-sheet deal and the normal draw switch off.
     void disableGameTimers();
     void disableAll();
 

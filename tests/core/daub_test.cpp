@@ -35,7 +35,7 @@ TEST_P(DaubTableTest, AClickDaubsWhatTheColumnsResultAllows) {
     EXPECT_EQ(s.Draw(2), row.drawAfter);
     EXPECT_EQ(s.stotal, row.daubs ? 200 : 0);
     EXPECT_EQ(s.Picture(cellBox(2, row.row)).picture, row.daubs ? "CHEST" : std::to_string(number));
-    EXPECT_EQ(board.timers().enabled(TimerId::Timer5), row.daubs);
+    EXPECT_EQ(board.timers().enabled(TimerId::LineCheck), row.daubs);
 }
 
 // clang-format off
@@ -83,7 +83,7 @@ TEST_F(DaubTest, ABlueWildDaubsOneCellAndShowsUsed) {
 }
 
 TEST_F(DaubTest, NothingDaubsWhileTheLineCheckOrAFlashRuns) {
-    for (TimerId running : {TimerId::Timer5, TimerId::Timer6}) {
+    for (TimerId running : {TimerId::LineCheck, TimerId::LineFlash}) {
         startGame({2, 17, 32, 47, 62});
         revealAll();
         timers.enable(running);
@@ -101,10 +101,10 @@ TEST_F(DaubTest, AClickOnADaubedCellChangesNothingButMayEndAPendingGame) {
     click(2, 2);
     EXPECT_EQ(s.stotal, before.stotal);
     EXPECT_EQ(s.ColumnClosed, before.ColumnClosed);
-    EXPECT_FALSE(board.timers().enabled(TimerId::timer11));
+    EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
     s.ShipPending = 1;
     click(2, 2);
-    EXPECT_TRUE(board.timers().enabled(TimerId::timer11));
+    EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
 }
 
 TEST_F(DaubTest, WithAGamePendingTheFirstClickStartsTheEndAndStillDaubs) {
@@ -113,7 +113,7 @@ TEST_F(DaubTest, WithAGamePendingTheFirstClickStartsTheEndAndStillDaubs) {
     s.ShipPending = 1;
     click(2, 2);
     EXPECT_EQ(s.Card(2, 2), 0);
-    EXPECT_TRUE(board.timers().enabled(TimerId::timer11));
+    EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1);
     EXPECT_EQ(s.Ship, 1);
     EXPECT_EQ(s.ShipPending, 0);
@@ -192,8 +192,8 @@ TEST_F(DaubTest, AHeldWhiteWildIsSpentByTheFirstDaubEvenOnAMatch) {
     EXPECT_EQ(s.Card(2, 2), 0);
     EXPECT_EQ(s.Draw(2), 17); // the column's own result is not spent
     EXPECT_EQ(s.ColumnClosed(2), 0);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer3));
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer4));
+    EXPECT_FALSE(board.timers().enabled(TimerId::WhiteWildAnimation));
+    EXPECT_TRUE(board.timers().enabled(TimerId::WhiteWildClosing));
 }
 
 TEST_F(DaubTest, AHeldWhiteWildDaubsInAClosedColumnAndWhileTheLineCheckRuns) {
@@ -201,7 +201,7 @@ TEST_F(DaubTest, AHeldWhiteWildDaubsInAClosedColumnAndWhileTheLineCheckRuns) {
     revealAll();
     board.clickPicture(reelBox(3));
     s.ColumnClosed(4) = 1;
-    timers.enable(TimerId::Timer5);
+    timers.enable(TimerId::LineCheck);
     click(4, 5);
     EXPECT_EQ(s.Card(4, 5), 0);
     EXPECT_EQ(s.ColumnClosed(4), 0);

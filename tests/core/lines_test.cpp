@@ -39,7 +39,7 @@ class LinesTest : public BoardTest {
         std::vector<int> paid;
         const std::int64_t end = clock.now() + milliseconds;
         while (auto ticked = clock.step(end - clock.now())) {
-            if (*ticked == TimerId::Timer5 && s.WinLine > 0) {
+            if (*ticked == TimerId::LineCheck && s.WinLine > 0) {
                 paid.push_back(s.WinLine);
             }
         }
@@ -107,8 +107,8 @@ TEST_F(LinesTest, ADaubThatCompletesNoLineRunsOneCheckAndPaysNothing) {
     click(2, 2);
     clock.advance(50);
     EXPECT_EQ(s.WinLine, 0);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer5));
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_FALSE(board.timers().enabled(TimerId::LineCheck));
+    EXPECT_FALSE(board.timers().enabled(TimerId::LineFlash));
     EXPECT_EQ(s.stotal, 200);
 }
 
@@ -155,7 +155,7 @@ TEST_F(LinesTest, TheCentreCellLastPaysItsFourLinesInOrderThenTheFullCard) {
     EXPECT_EQ(paid, (std::vector<int>{3, 8, 11, 12}));
     EXPECT_EQ(s.OpenLines, 100);
     EXPECT_FALSE(s.LabelspinEnabled);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer8));
+    EXPECT_TRUE(board.timers().enabled(TimerId::FullCardFlash));
     clock.advance(30 * 75 + 1000);
     EXPECT_EQ(s.OpenLines, 0);
     EXPECT_EQ(s.stotal, 200 + 4 * 1000 + 10000);
@@ -214,7 +214,7 @@ TEST_P(SheetBonusTest, TheFullCardPaysBySpinsInHandThenAddsFive) {
     EXPECT_EQ(s.OpenLines, 0);
     EXPECT_EQ(s.stotal, before + GetParam().bonus);
     EXPECT_EQ(s.spin, GetParam().spinsLeft + 5);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer8));
+    EXPECT_FALSE(board.timers().enabled(TimerId::FullCardFlash));
 }
 
 INSTANTIATE_TEST_SUITE_P(SpinsInHand, SheetBonusTest,
@@ -258,34 +258,34 @@ TEST_P(LastDaubInTheSplash, StillCompletesTheCard) {
     clock.advance(3); // half the splash
     click(5, 5);
     ASSERT_EQ(s.Card(5, 5), 0);
-    ASSERT_TRUE(timers.enabled(TimerId::Timer5));
+    ASSERT_TRUE(timers.enabled(TimerId::LineCheck));
     int linesBefore = 0;
     switch (GetParam()) {
     case WorkAtTheDraw::LineCheck:
         break;
     case WorkAtTheDraw::LineFlash: // the check has taken line 5, its flash not yet paid it
-        timers.disable(TimerId::Timer5);
+        timers.disable(TimerId::LineCheck);
         s.LineOpen(5) = 0;
         s.WinLine = 5;
         s.LineFlashFrame = 1;
-        timers.enable(TimerId::Timer6);
+        timers.enable(TimerId::LineFlash);
         break;
     case WorkAtTheDraw::FullCardFlash: // every line paid, the full-card flash waiting
-        timers.disable(TimerId::Timer5);
+        timers.disable(TimerId::LineCheck);
         s.LineOpen.fill(0);
         s.OpenLines = 100;
         s.LineFlashFrame = 1;
         s.FullCardPass = 0;
         s.LabelspinEnabled = false;
-        timers.enable(TimerId::Timer8);
+        timers.enable(TimerId::FullCardFlash);
         linesBefore = 3;
         break;
     }
     clock.advance(3); // the rest of the splash: the draw is due
-    ASSERT_TRUE(timers.enabled(TimerId::Timer10));
+    ASSERT_TRUE(timers.enabled(TimerId::NormalDraw));
     scriptDraw({1, 16, 31, 46, 61}, s.spin - 1);
     clock.advance(1);
-    ASSERT_FALSE(timers.enabled(TimerId::Timer10)) << "the draw has run";
+    ASSERT_FALSE(timers.enabled(TimerId::NormalDraw)) << "the draw has run";
 
     clock.advance(3 * (50 + 12 * 75) + 1000 + 25 * 75);
     EXPECT_EQ(sound.count(107) + linesBefore, 3) << "each open line is paid once";

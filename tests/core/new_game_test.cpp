@@ -30,7 +30,7 @@ TEST_F(GameStartTest, TheBoardAtRestShowsBlanksAndTakesNoClicks) {
     board.clickPicture(7);
     board.clickLabelspin();
     EXPECT_EQ(s.Card(2, 2), 0); // nothing dealt, nothing changed
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer9));
+    EXPECT_FALSE(board.timers().enabled(TimerId::Splash));
 }
 
 TEST_F(GameStartTest, InitializePlaysTheOpeningSound) {
@@ -59,8 +59,8 @@ TEST_F(GameStartTest, NewGameResetsEveryValueAndDealsThenRevealsTheCard) {
     for (int box = 1; box <= 25; ++box) {
         EXPECT_TRUE(s.Picture(box).enabled) << box;
     }
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer0));
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer1));
+    EXPECT_FALSE(board.timers().enabled(TimerId::NewGameDeal));
+    EXPECT_TRUE(board.timers().enabled(TimerId::CardReveal));
     for (int c = 1; c <= 5; ++c) {
         for (int r = 1; r <= 5; ++r) {
             EXPECT_EQ(s.Card(c, r), plainNumber(c, r));
@@ -85,7 +85,7 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     s.ShipPending = 1;
     s.Ship = 2;
     s.free = 2;
-    timers.enable(TimerId::Timer6);
+    timers.enable(TimerId::LineFlash);
 
     scriptCard();
     board.startNewGame();
@@ -99,7 +99,7 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     EXPECT_EQ(s.ShipPending, 0);
     EXPECT_EQ(s.Ship, 0);
     EXPECT_EQ(s.free, 0);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_FALSE(board.timers().enabled(TimerId::LineFlash));
     EXPECT_FALSE(s.LabelspinEnabled);
 }
 

@@ -19,8 +19,8 @@ TEST_F(RevealTest, TheRevealOpensOneBoxASecondLeftToRight) {
     clock.advance(4000);
     EXPECT_EQ(reelPictures(), (std::vector<std::string>{"102", "117", "132", "147", "162"}));
     EXPECT_EQ(s.RevealStep, 6);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer2));
-    EXPECT_FALSE(board.timers().enabled(TimerId::timer11));
+    EXPECT_FALSE(board.timers().enabled(TimerId::ReelReveal));
+    EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
 }
 
 struct FreeCase {
@@ -114,8 +114,8 @@ TEST_P(BonusSkullTest, OnABonusSheetEveryRollEitherTurnsTheSkullOrHalves) {
     const bool turns = roll <= 5;
     EXPECT_EQ(s.stotal, turns ? 1000 : 500);
     EXPECT_EQ(s.RevealStep, turns ? 1 : 2); // only a halving advances at once
-    EXPECT_EQ(board.timers().enabled(TimerId::Timer7), turns);
-    EXPECT_EQ(board.timers().enabled(TimerId::Timer2), !turns);
+    EXPECT_EQ(board.timers().enabled(TimerId::BlueWildAnimation), turns);
+    EXPECT_EQ(board.timers().enabled(TimerId::ReelReveal), !turns);
     EXPECT_EQ(s.ColumnClosed(1), turns ? 1 : 0);
 }
 
@@ -137,14 +137,14 @@ TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrame
     EXPECT_EQ(s.Picture(reelBox(2)).picture, "WILDBLUEA");
     EXPECT_EQ(s.Draw(2), WildBlue);
     EXPECT_EQ(sound.calls, std::vector<int>{111});
-    EXPECT_EQ(board.timers().interval(TimerId::Timer7), 75);
+    EXPECT_EQ(board.timers().interval(TimerId::BlueWildAnimation), 75);
     const std::vector<std::string> frames{"WILDBLUEB", "WILDBLUEC", "WILDBLUE", "WILDBLUEA"};
     for (int f = 2; f <= 12; ++f) {
         clock.advance(75);
         EXPECT_EQ(s.Picture(reelBox(2)).picture, frames[static_cast<std::size_t>((f - 2) % 4)]);
     }
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer7));
-    EXPECT_EQ(board.timers().interval(TimerId::Timer7), 1000);
+    EXPECT_FALSE(board.timers().enabled(TimerId::BlueWildAnimation));
+    EXPECT_EQ(board.timers().interval(TimerId::BlueWildAnimation), 1000);
     EXPECT_EQ(s.ColumnClosed(2), 0);
     EXPECT_EQ(s.RevealStep, 3);
     clock.advance(999);
@@ -158,7 +158,7 @@ TEST_F(RevealTest, AfterAnAnimationCutShortTheNextSkullStillRestsASecond) {
     s.BonusSheet = 1;
     random.script(chance(0, 10));
     clock.advance(1000 + 1000 + 75); // the skull turns: two frames shown
-    ASSERT_EQ(board.timers().interval(TimerId::Timer7), 75);
+    ASSERT_EQ(board.timers().interval(TimerId::BlueWildAnimation), 75);
     spin({Skull, 18, 33, 48, 63}); // the normal draw stops the animation
     random.script(chance(0, 10));
     clock.advance(1000);
@@ -179,17 +179,17 @@ TEST_F(RevealTest, ABlueWildBornInColumnFiveEndsTheReveal) {
     clock.advance(1000 + 11 * 75);
     EXPECT_EQ(s.Picture(reelBox(5)).picture, "WILDBLUE");
     EXPECT_EQ(s.RevealStep, 5);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer2));
-    EXPECT_FALSE(board.timers().enabled(TimerId::timer11));
+    EXPECT_FALSE(board.timers().enabled(TimerId::ReelReveal));
+    EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
 }
 
 TEST_F(RevealTest, TheFifthBoxStartsTheGameOverEventOnlyWhenShipIsOne) {
     startGame({2, 17, 32, 47, 62});
     s.Ship = 1;
     clock.advance(4000);
-    EXPECT_FALSE(board.timers().enabled(TimerId::timer11));
+    EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1000);
-    EXPECT_TRUE(board.timers().enabled(TimerId::timer11));
+    EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1);
     EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
 }
@@ -221,7 +221,7 @@ TEST_P(TakeUpTest, OnlyAnOpenWhiteWildIsTakenUpAndOnlyOneAtATime) {
     board.clickPicture(reelBox(3));
     EXPECT_EQ(s.WhiteWildColumn, GetParam().takesUp ? 3 : GetParam().whiteWildColumn);
     EXPECT_EQ(s.Draw(3), GetParam().takesUp ? 0 : GetParam().draw);
-    EXPECT_EQ(board.timers().enabled(TimerId::Timer3), GetParam().takesUp);
+    EXPECT_EQ(board.timers().enabled(TimerId::WhiteWildAnimation), GetParam().takesUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeUpTest,
@@ -260,7 +260,7 @@ TEST_F(RevealTest, AWhiteWildLeftUnspentIsStillHeldDuringTheNextSpin) {
     board.clickPicture(reelBox(3));
     spin({6, 21, 36, 51, 66});
     EXPECT_EQ(s.WhiteWildColumn, 3);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer3)); // no more animation
+    EXPECT_FALSE(board.timers().enabled(TimerId::WhiteWildAnimation)); // no more animation
     click(1, 1);
     EXPECT_EQ(s.Card(1, 1), 0);
     clock.advance(1);

@@ -19,11 +19,11 @@ class TimerRestartTest : public BoardTest, public ::testing::WithParamInterface<
 
 TEST_P(TimerRestartTest, OneEventRestartsTheCountdownOrLeavesIt) {
     board.load();
-    timers.enable(TimerId::Timer5);
+    timers.enable(TimerId::LineCheck);
     clock.advance(30);
     GetParam().event(timers);
     EXPECT_EQ(clock.nextDue(), GetParam().firstTick);
-    EXPECT_EQ(clock.step(), TimerId::Timer5);
+    EXPECT_EQ(clock.step(), TimerId::LineCheck);
     EXPECT_EQ(clock.now(), GetParam().firstTick);
 }
 
@@ -31,17 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
     Events, TimerRestartTest,
     ::testing::Values(
         RestartCase{"Untouched", [](Timers&) {}, 50},
-        RestartCase{"EnabledAgain", [](Timers& timers) { timers.enable(TimerId::Timer5); }, 50},
+        RestartCase{"EnabledAgain", [](Timers& timers) { timers.enable(TimerId::LineCheck); }, 50},
         RestartCase{"OffAndOnAgain",
                     [](Timers& timers) {
-                        timers.disable(TimerId::Timer5);
-                        timers.enable(TimerId::Timer5);
+                        timers.disable(TimerId::LineCheck);
+                        timers.enable(TimerId::LineCheck);
                     },
                     80},
         RestartCase{"RetimedLonger",
-                    [](Timers& timers) { timers.setInterval(TimerId::Timer5, 60); }, 90},
+                    [](Timers& timers) { timers.setInterval(TimerId::LineCheck, 60); }, 90},
         RestartCase{"RetimedToItsOwnInterval",
-                    [](Timers& timers) { timers.setInterval(TimerId::Timer5, 50); }, 80}),
+                    [](Timers& timers) { timers.setInterval(TimerId::LineCheck, 50); }, 80}),
     CaseName);
 
 // The cells are enabled from the deal on, while the reveal still replaces their
@@ -105,10 +105,10 @@ TEST_P(FlashInterruptTest, AWhiteWildDaubDuringALineFlashTakesTheLineAnew) {
     ASSERT_EQ(s.Card(5, GetParam().wildCell), 0);
     clock.advance(50);
     EXPECT_EQ(s.WinLine, GetParam().winLineAfterCheck);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_TRUE(board.timers().enabled(TimerId::LineFlash));
 
     clock.advance(2000);
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer6));
+    EXPECT_FALSE(board.timers().enabled(TimerId::LineFlash));
     EXPECT_EQ(s.stotal, GetParam().finalSheetTotal);
     EXPECT_EQ(sound.count(107), GetParam().winLineAfterCheck > 0 ? 2 : 1);
     EXPECT_EQ(s.Picture(cellBox(1, 1)).picture, "CHESTC"); // row 1's flash never finished
@@ -146,10 +146,10 @@ TEST_F(ReviewTest, ANewGameAfterAnEndedGameTakesSpinsOnceItsFirstDrawIsMade) {
         clock.advance(1 + 24 * 75);
         EXPECT_EQ(s.Ship, 0) << ended;
         board.clickLabelspin();
-        EXPECT_FALSE(board.timers().enabled(TimerId::Timer9)) << ended; // not yet enabled
+        EXPECT_FALSE(board.timers().enabled(TimerId::Splash)) << ended; // not yet enabled
         clock.advance(75);
         board.clickLabelspin();
-        EXPECT_TRUE(board.timers().enabled(TimerId::Timer9)) << ended;
+        EXPECT_TRUE(board.timers().enabled(TimerId::Splash)) << ended;
         clock.advance(6);
         scriptDraw({2, 17, 32, 47, 62}, s.spin);
         clock.advance(1);
@@ -210,7 +210,7 @@ TEST_P(TimerGroupTest, AResetStopsTimerZeroToEightAndNoOther) {
     }
     GetParam().event(board);
     for (const TimerSpec& spec : TimerTable) {
-        const bool inGroup = index(spec.id) <= index(TimerId::Timer8);
+        const bool inGroup = index(spec.id) <= index(TimerId::FullCardFlash);
         const auto& list = inGroup ? GetParam().onAfter : GetParam().selfOff;
         const bool listed = std::find(list.begin(), list.end(), spec.id) != list.end();
         EXPECT_EQ(board.timers().enabled(spec.id), inGroup == listed) << spec.name;
@@ -219,15 +219,18 @@ TEST_P(TimerGroupTest, AResetStopsTimerZeroToEightAndNoOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, TimerGroupTest,
-    ::testing::Values(
-        GroupCase{"Load", [](Board& b) { b.load(); }, {}, {}},
-        GroupCase{"NewGame", [](Board& b) { b.tick(TimerId::Timer0); }, {TimerId::Timer1}, {}},
-        // The line work a daub in the splash started goes on after the draw.
-        GroupCase{"NormalDraw",
-                  [](Board& b) { b.tick(TimerId::Timer10); },
-                  {TimerId::Timer2, TimerId::Timer5, TimerId::Timer6, TimerId::Timer8},
-                  {TimerId::Timer10}},
-        GroupCase{"NextSheet", [](Board& b) { b.clickPicture(ShipCell); }, {}, {}}),
+    ::testing::Values(GroupCase{"Load", [](Board& b) { b.load(); }, {}, {}},
+                      GroupCase{"NewGame",
+                                [](Board& b) { b.tick(TimerId::NewGameDeal); },
+                                {TimerId::CardReveal},
+                                {}},
+                      // The line work a daub in the splash started goes on after the draw.
+                      GroupCase{"NormalDraw",
+                                [](Board& b) { b.tick(TimerId::NormalDraw); },
+                                {TimerId::ReelReveal, TimerId::LineCheck, TimerId::LineFlash,
+                                 TimerId::FullCardFlash},
+                                {TimerId::NormalDraw}},
+                      GroupCase{"NextSheet", [](Board& b) { b.clickPicture(ShipCell); }, {}, {}}),
     CaseName);
 
 // Exit during a line flash: every timer stops at once, the closing sound comes
@@ -241,11 +244,11 @@ TEST_F(ReviewTest, ExitDuringALineFlashStopsItAndEndsTheProgramFourSecondsLater)
     s.Draw(1) = 1;
     click(1, 1);
     clock.advance(50 + 75);
-    ASSERT_TRUE(board.timers().enabled(TimerId::Timer6));
+    ASSERT_TRUE(board.timers().enabled(TimerId::LineFlash));
     sound.calls.clear();
     board.startExitSequence();
     for (const TimerSpec& spec : TimerTable) {
-        EXPECT_EQ(board.timers().enabled(spec.id), spec.id == TimerId::timer00) << spec.name;
+        EXPECT_EQ(board.timers().enabled(spec.id), spec.id == TimerId::ExitSequence) << spec.name;
     }
     clock.advance(1);
     EXPECT_EQ(sound.calls, std::vector<int>{105});

@@ -79,11 +79,11 @@ TEST_F(SheetsTest, TheNextSheetSettlesTheTotalKeepsTheSpinsAndRevealsANewCard) {
     EXPECT_FALSE(s.Picture(ShipCell).enabled);
     EXPECT_TRUE(s.Picture(1).enabled);
     EXPECT_FALSE(s.LabelspinEnabled);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer9));
+    EXPECT_TRUE(board.timers().enabled(TimerId::Splash));
 
     clock.advance(6);
     EXPECT_EQ(sound.calls.front(), 104);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer1)); // the card reveal, not a normal draw
+    EXPECT_TRUE(board.timers().enabled(TimerId::CardReveal)); // the card reveal, not a normal draw
     EXPECT_EQ(s.NormalDraw, 1);
     scriptDraw({3, 18, 33, 48, 63}, s.spin);
     clock.advance(25 * 75);
@@ -127,7 +127,7 @@ TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTab
     ASSERT_EQ(s.Ship, 1);
     EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
     board.clickLabelspin();
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer9)); // no more spins
+    EXPECT_FALSE(board.timers().enabled(TimerId::Splash)); // no more spins
     s.stotal = 200; // points scored after the game-over event still count
     sound.calls.clear();
     board.clickPicture(ShipCell);
@@ -151,7 +151,7 @@ TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
     revealAll();
     s.stotal = 500;
     s.Ship = 1; // as set by the last-spin assessment of a spin that drew a symbol
-    timers.enable(TimerId::Timer2);
+    timers.enable(TimerId::ReelReveal);
     s.RevealStep = 3;
     board.clickPicture(ShipCell);
     EXPECT_EQ(s.Ship, 3);

@@ -28,7 +28,8 @@ class InvariantWatch {
         }
         // Only while a paid line flashes, and from the full-card flash on, may the
         // count lag behind the flags.
-        if (!board_.timers().enabled(TimerId::Timer6) && s.OpenLines != OpenLinesDuringFullCard) {
+        if (!board_.timers().enabled(TimerId::LineFlash) &&
+            s.OpenLines != OpenLinesDuringFullCard) {
             ASSERT_EQ(s.OpenLines, open) << where.str();
         }
         if (s.OpenLines == OpenLinesDuringFullCard) {

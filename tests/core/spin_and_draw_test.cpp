@@ -15,7 +15,7 @@ TEST_F(SpinTest, TheFirstDrawTakesASpinAtOnceAndADaubMakesTheNextSpinCostOne) {
     clock.advance(75);
     EXPECT_EQ(board.caption(Label::spin), "19"); // end of the card reveal
     EXPECT_TRUE(s.LabelspinEnabled);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer2));
+    EXPECT_TRUE(board.timers().enabled(TimerId::ReelReveal));
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(s.ColumnClosed(c), 1);
     }
@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpinTest, ASpinIsRefusedWhileTheShipIsSetOrLinesAreBeingChecked) {
     startGame({2, 17, 32, 47, 62});
     for (auto setUp : {+[](Board& b) { BoardSetUp::state(b).Ship = 1; },
-                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::Timer5); },
-                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::Timer6); }}) {
+                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::LineCheck); },
+                       +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::LineFlash); }}) {
         setUp(board);
         board.clickLabelspin();
-        EXPECT_FALSE(board.timers().enabled(TimerId::Timer9));
+        EXPECT_FALSE(board.timers().enabled(TimerId::Splash));
         s.Ship = 0;
-        timers.disable(TimerId::Timer5);
-        timers.disable(TimerId::Timer6);
+        timers.disable(TimerId::LineCheck);
+        timers.disable(TimerId::LineFlash);
     }
 }
 
@@ -84,8 +84,8 @@ TEST_F(SpinTest, TheSplashShowsSixFramesWithSoundAndNeverLeavesTheSixthOnScreen)
     clock.advance(1);
     EXPECT_EQ(reelPictures(), std::vector<std::string>(5, "BLANK"));
     EXPECT_EQ(sound.calls, std::vector<int>{104});
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer10));
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer9));
+    EXPECT_TRUE(board.timers().enabled(TimerId::NormalDraw));
+    EXPECT_FALSE(board.timers().enabled(TimerId::Splash));
 }
 
 TEST_F(SpinTest, ASecondClickDuringTheSplashStartsItAgainWithItsSound) {
@@ -105,7 +105,7 @@ TEST_F(SpinTest, AClickDuringTheReelRevealStopsItAndUnopenedSymbolsNeverAct) {
     clock.advance(1000); // only box 1 opens
     EXPECT_EQ(s.Picture(reelBox(1)).picture, "102");
     board.clickLabelspin();
-    EXPECT_FALSE(board.timers().enabled(TimerId::Timer2));
+    EXPECT_FALSE(board.timers().enabled(TimerId::ReelReveal));
     clock.advance(6);
     scriptDraw({3, 18, 33, 48, 63}, s.spin - 1);
     clock.advance(1);
@@ -132,7 +132,7 @@ TEST_F(SpinTest, TheNormalDrawDisablesTheReelBoxesAndFillsDrawAndReel) {
     EXPECT_EQ(s.Reel(5), ReelValue{std::string("SKULL")});
     EXPECT_EQ(s.SymbolDrawn, 1);
     EXPECT_EQ(s.RevealStep, 1);
-    EXPECT_TRUE(board.timers().enabled(TimerId::Timer2));
+    EXPECT_TRUE(board.timers().enabled(TimerId::ReelReveal));
 }
 
 TEST_F(SpinTest, WithNoSpinsLeftEverySymbolIsABlueWild) {

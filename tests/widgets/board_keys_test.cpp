@@ -211,7 +211,7 @@ class BoardKeysTest : public QObject {
         QFETCH(QString, keys);
         press(game.widget, keys);
         QCOMPARE(game.deliveries, deliveries);
-        QVERIFY(!game.board.timers().enabled(TimerId::Timer9));
+        QVERIFY(!game.board.timers().enabled(TimerId::Splash));
     }
 
     void aHeldKeyClicksOnce() {

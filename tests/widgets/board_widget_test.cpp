@@ -67,8 +67,8 @@ class BoardWidgetTest : public QObject {
         for (int c = 1; c <= 5; ++c) {
             click(game.widget.picture(cellBox(c, r)));
             const Timers& timers = game.board.timers();
-            while (timers.enabled(TimerId::Timer5) || timers.enabled(TimerId::Timer6) ||
-                   timers.enabled(TimerId::Timer8)) {
+            while (timers.enabled(TimerId::LineCheck) || timers.enabled(TimerId::LineFlash) ||
+                   timers.enabled(TimerId::FullCardFlash)) {
                 game.advance(50);
             }
         }
@@ -134,7 +134,7 @@ class BoardWidgetTest : public QObject {
         click(game.widget.labelspin());
         QCOMPARE(game.widget.picture(1)->picture(), QStringLiteral("BLANKA"));
         QCOMPARE(game.board.state().DaubCount, 0);
-        QVERIFY(!game.board.timers().enabled(TimerId::Timer9));
+        QVERIFY(!game.board.timers().enabled(TimerId::Splash));
     }
 
     void aClickOnAnEnabledCellDaubsByTheRules() {

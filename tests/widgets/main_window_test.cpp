@@ -496,10 +496,10 @@ class MainWindowTest : public QObject {
         game.deliver([](Board& b) { b.load(); });
         game.deliver([](Board& b) { b.startExitSequence(); });
         const Timers& timers = game.board.timers();
-        QVERIFY(timers.enabled(TimerId::timer00));
-        QCOMPARE(timers.interval(TimerId::timer00), 1);
+        QVERIFY(timers.enabled(TimerId::ExitSequence));
+        QCOMPARE(timers.interval(TimerId::ExitSequence), 1);
         game.advance(1);
-        QCOMPARE(timers.interval(TimerId::timer00), 4000);
+        QCOMPARE(timers.interval(TimerId::ExitSequence), 4000);
         QCOMPARE(game.sound.calls.back(), 105);
         game.advance(3999);
         QCOMPARE(game.windows.programEnds, 0);
@@ -518,13 +518,13 @@ class MainWindowTest : public QObject {
         QVERIFY(about == nullptr || !about->isVisible());
         QVERIFY(!form1->isVisible());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-        QTimer* timer00 = form1->timerDriver()->timer(TimerId::timer00);
+        QTimer* timer00 = form1->timerDriver()->timer(TimerId::ExitSequence);
         QCOMPARE(timer00->objectName(), QStringLiteral("timer00"));
         QTRY_COMPARE(timer00->interval(), 4000);
         QVERIFY(timer00->isActive());
         QCOMPARE(sound_.calls.back(), 105);
         for (const TimerSpec& spec : TimerTable) {
-            if (spec.id != TimerId::timer00) {
+            if (spec.id != TimerId::ExitSequence) {
                 QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
             }
         }

@@ -154,8 +154,8 @@ class WholeGameTest : public QObject {
         QTest::keyClicks(player->lineEdit(), name);
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(form3 == nullptr || !form3->isVisible());
-        QVERIFY(form1.board().timers().enabled(TimerId::Timer0));
-        QCOMPARE(driver_->step(), std::optional<TimerId>(TimerId::Timer0));
+        QVERIFY(form1.board().timers().enabled(TimerId::NewGameDeal));
+        QCOMPARE(driver_->step(), std::optional<TimerId>(TimerId::NewGameDeal));
     }
 
     // Plays on until the game-over ship waits for its click.

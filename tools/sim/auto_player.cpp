@@ -35,7 +35,7 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
     GameResult result;
     const GameState& s = board_.state();
     board_.startNewGame();
-    while (board_.timers().enabled(TimerId::Timer0) && clock_.step()) {
+    while (board_.timers().enabled(TimerId::NewGameDeal) && clock_.step()) {
     }
     if (afterEvent) {
         afterEvent("Timer0");
@@ -52,7 +52,7 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
         }
         while (const int box = daubChoice(board_)) {
             clickPicture(box);
-            if (board_.timers().enabled(TimerId::Timer5)) {
+            if (board_.timers().enabled(TimerId::LineCheck)) {
                 break; // wait for this daub's line check
             }
         }
@@ -69,7 +69,7 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
             }
         }
         if (const auto ticked = clock_.step()) {
-            if (*ticked == TimerId::Timer10) {
+            if (*ticked == TimerId::NormalDraw) {
                 ++result.spins;
             }
             if (afterEvent) {

@@ -45,7 +45,7 @@ int bestCell(const GameState& s, int column) {
 
 bool boardIsIdle(const Board& board) {
     for (const TimerSpec& spec : TimerTable) {
-        if (spec.id != TimerId::Timer3 && board.timers().enabled(spec.id)) {
+        if (spec.id != TimerId::WhiteWildAnimation && board.timers().enabled(spec.id)) {
             return false;
         }
     }
@@ -55,12 +55,12 @@ bool boardIsIdle(const Board& board) {
 int daubChoice(const Board& board) {
     const GameState& s = board.state();
     const Timers& t = board.timers();
-    const bool held = s.WhiteWildColumn > 0 && !t.enabled(TimerId::Timer4);
-    if (held && !t.enabled(TimerId::Timer1)) {
+    const bool held = s.WhiteWildColumn > 0 && !t.enabled(TimerId::WhiteWildClosing);
+    if (held && !t.enabled(TimerId::CardReveal)) {
         return bestCell(s, 0);
     }
-    if (t.enabled(TimerId::Timer5) || t.enabled(TimerId::Timer6) || t.enabled(TimerId::Timer4) ||
-        t.enabled(TimerId::Timer1)) {
+    if (t.enabled(TimerId::LineCheck) || t.enabled(TimerId::LineFlash) ||
+        t.enabled(TimerId::WhiteWildClosing) || t.enabled(TimerId::CardReveal)) {
         return 0;
     }
     for (int c = 1; c <= 5; ++c) {
