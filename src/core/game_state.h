@@ -65,6 +65,8 @@ struct GameState {
     std::string windowPicture;
     OneBased<PictureBox, 30> Picture;
     bool LabelspinEnabled = false;
+
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace quillbay

@@ -51,7 +51,11 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
             randomClick();
         }
         while (const int box = daubChoice(board_)) {
+            const GameState before = s;
             clickPicture(box);
+            if (s == before) {
+                break; // the click changed nothing: wait for the clock
+            }
             if (board_.timers().enabled(TimerId::LineCheck)) {
                 break; // wait for this daub's line check
             }
