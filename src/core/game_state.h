@@ -2,6 +2,7 @@
 
 #include "box_face.h"
 #include "one_based.h"
+#include "ship.h"
 #include "symbols.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ inline constexpr std::int16_t OpenLinesDuringFullCard = 100;
 // The whole state of the main window's game, under the rules' names and widths.
 // Everything is zero when the program starts.
 struct GameState {
-    std::int16_t Ship = 0;
+    ShipState Ship = ShipState::Playing;
     CardGrid<std::int16_t> Card;
     OneBased<std::int16_t, 5> Draw;
     OneBased<ReelValue, 5> Reel;

@@ -28,7 +28,7 @@ void Board::load() {
 void Board::newGame() {
     s_.hscore = files_.readBestScore();
 
-    s_.Ship = ShipPlaying;
+    s_.Ship = ShipState::Playing;
     s_.NormalDraw = 1;
     s_.SymbolDrawn = 0;
     s_.DaubCount = 0;

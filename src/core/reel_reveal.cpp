@@ -76,7 +76,7 @@ void Board::revealStep() {
     }
     if (s_.RevealStep == 6) {
         timers_.disable(TimerId::ReelReveal);
-        if (s_.Ship == ShipGameOver) {
+        if (s_.Ship == ShipState::GameOver) {
             timers_.enable(TimerId::GameOver);
         }
     }

@@ -7,7 +7,7 @@ void Board::shipSteps() {
     if (s_.OpenLines == 0 && s_.spin > 0) {
         nextSheetDeal();
     }
-    if (s_.Ship == ShipGameOver) {
+    if (s_.Ship == ShipState::GameOver) {
         gameEnd();
     }
 }
@@ -42,19 +42,19 @@ void Board::settleTheSheet() {
 
 // A click on the game-over ship.
 void Board::gameEnd() {
-    s_.Ship = ShipEnded;
+    s_.Ship = ShipState::Ended;
     settleTheSheet(); // points earned after the game-over event count too
     if (files_.readTenthScore() >= s_.PlayerTotal) {
         return;
     }
     PlaySound(SoundGameOver);
-    s_.Ship = ShipEntersTable;
+    s_.Ship = ShipState::EntersTable;
     windows_.openHighScoresForEntry();
 }
 
 void Board::tableSaved() {
-    if (s_.Ship == ShipEntersTable) {
-        s_.Ship = ShipTableSaved;
+    if (s_.Ship == ShipState::EntersTable) {
+        s_.Ship = ShipState::TableSaved;
     }
 }
 
@@ -62,11 +62,11 @@ void Board::tableSaved() {
 void Board::gameOverEvent() {
     // A click on the ship can end the game in the moment between the tick that
     // started this event and the event itself; an ended game stays ended.
-    if (s_.Ship >= ShipEnded) {
+    if (s_.Ship >= ShipState::Ended) {
         timers_.disable(TimerId::GameOver);
         return;
     }
-    s_.Ship = ShipGameOver;
+    s_.Ship = ShipState::GameOver;
     s_.ShipPending = 0;
     settleTheSheet();
     show(ShipCell, {Shows::GameOverShip});

@@ -25,7 +25,7 @@ std::int16_t symbolForPick(int pick) {
 
 // A click on Labelspin.
 void Board::spinRequest() {
-    if (s_.Ship != ShipPlaying || timers_.enabled(TimerId::LineCheck) ||
+    if (s_.Ship != ShipState::Playing || timers_.enabled(TimerId::LineCheck) ||
         timers_.enabled(TimerId::LineFlash)) {
         return;
     }
@@ -158,7 +158,7 @@ void Board::fillReel() {
     }
 }
 
-// With no spins left: does the game go on, end after this reveal (Ship 1), or
+// With no spins left: does the game go on, end after this reveal (Ship GameOver), or
 // end at the player's next click on a card cell (ShipPending 1)?
 void Board::lastSpinAssessment() {
     int columnsWithTwoOrMore = 0;
@@ -185,17 +185,17 @@ void Board::lastSpinAssessment() {
         }
     }
     if (unreachableSingles > 0) {
-        s_.Ship = ShipGameOver;
+        s_.Ship = ShipState::GameOver;
     }
     s_.ShipPending = 0;
     if (columnsWithTwoOrMore > 0) {
-        s_.Ship = ShipGameOver;
+        s_.Ship = ShipState::GameOver;
     }
     if (reachableColumns > 2) {
-        s_.Ship = ShipPlaying;
+        s_.Ship = ShipState::Playing;
     }
-    if (s_.Ship == ShipGameOver && s_.SymbolDrawn == 0) {
-        s_.Ship = ShipPlaying;
+    if (s_.Ship == ShipState::GameOver && s_.SymbolDrawn == 0) {
+        s_.Ship = ShipState::Playing;
         s_.ShipPending = 1;
     }
 }

@@ -73,7 +73,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
 void HighScoreWindow::activated() {
     setBackground(QStringLiteral("HIGH"));
     Label1_->setCursor(handCursor());
-    if (mainWindow_.ship() != ShipEntersTable) {
+    if (mainWindow_.ship() != ShipState::EntersTable) {
         runShowMode();
     } else {
         runInsertMode();
@@ -106,7 +106,7 @@ void HighScoreWindow::runInsertMode() {
 
 void HighScoreWindow::continueClicked() {
     bool saved = true;
-    if (mainWindow_.ship() == ShipEntersTable) {
+    if (mainWindow_.ship() == ShipState::EntersTable) {
         mainWindow_.tableSaved();
         // A failed save leaves the old table whole; the player is told.
         saved = store_.writeTable(state_.ScoreTable);

@@ -17,7 +17,7 @@ class MainWindowLink;
 class ScoreStore;
 
 // Form2: the ten best results, and the place where a finished game's total
-// enters the table. Each activation re-reads Data: with `Ship` 3 the total of
+// enters the table. Each activation re-reads Data: with `Ship` EntersTable the total of
 // `ptotal` is entered in memory under the name the game was started with, and
 // "Continue" saves it (telling the player if it could not); otherwise the table is
 // only shown. Losing the focus closes the window without saving. Closing

@@ -221,7 +221,7 @@ QPoint MainWindow::position() const {
     return frameGeometry().topLeft();
 }
 
-int MainWindow::ship() const {
+ShipState MainWindow::ship() const {
     return board_.state().Ship;
 }
 

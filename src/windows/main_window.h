@@ -68,7 +68,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
 
     // MainWindowLink
     QPoint position() const override;
-    int ship() const override;
+    ShipState ship() const override;
     void tableSaved() override;
     QString ptotalCaption() const override;
     void setCaption(const QString& caption) override;

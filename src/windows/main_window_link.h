@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ship.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -16,7 +18,7 @@ class MainWindowLink {
     virtual ~MainWindowLink() = default;
     // Left and Top of Form1: the top-left corner of its frame, in pixels.
     virtual QPoint position() const = 0;
-    virtual int ship() const = 0;
+    virtual ShipState ship() const = 0;
     // The table with the ended game's total in it is saved.
     virtual void tableSaved() = 0;
     virtual QString ptotalCaption() const = 0;

@@ -115,7 +115,7 @@ TEST_F(DaubTest, WithAGamePendingTheFirstClickStartsTheEndAndStillDaubs) {
     EXPECT_EQ(s.Card(2, 2), 0);
     EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1);
-    EXPECT_EQ(s.Ship, 1);
+    EXPECT_EQ(s.Ship, ShipState::GameOver);
     EXPECT_EQ(s.ShipPending, 0);
     EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
     EXPECT_EQ(s.PlayerTotal, 200);

@@ -46,7 +46,7 @@ TEST_F(GameStartTest, NewGameResetsEveryValueAndDealsThenRevealsTheCard) {
     board.startNewGame();
     clock.advance(1);
 
-    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(s.NormalDraw, 1);
     EXPECT_EQ(s.OpenLines, 12);
     EXPECT_EQ(s.RevealStep, 1);
@@ -83,7 +83,7 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     s.sheet = 3;
     s.BonusSheet = 1;
     s.ShipPending = 1;
-    s.Ship = 2;
+    s.Ship = ShipState::Ended;
     s.free = 2;
     timers.enable(TimerId::LineFlash);
 
@@ -97,7 +97,7 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     EXPECT_EQ(board.caption(Label::sheet), "1");
     EXPECT_EQ(s.BonusSheet, 0);
     EXPECT_EQ(s.ShipPending, 0);
-    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(s.free, 0);
     EXPECT_FALSE(board.timers().enabled(TimerId::LineFlash));
     EXPECT_FALSE(s.LabelspinEnabled);

@@ -172,7 +172,7 @@ TEST_F(RevealTest, AfterAnAnimationCutShortTheNextSkullStillRestsASecond) {
 TEST_F(RevealTest, ABlueWildBornInColumnFiveEndsTheReveal) {
     startGame({2, 17, 32, 47, Skull});
     s.BonusSheet = 1;
-    s.Ship = 1;
+    s.Ship = ShipState::GameOver;
     clock.advance(4000);
     random.script(chance(0, 10));
     clock.advance(1000);
@@ -185,7 +185,7 @@ TEST_F(RevealTest, ABlueWildBornInColumnFiveEndsTheReveal) {
 
 TEST_F(RevealTest, TheFifthBoxStartsTheGameOverEventOnlyWhenShipIsOne) {
     startGame({2, 17, 32, 47, 62});
-    s.Ship = 1;
+    s.Ship = ShipState::GameOver;
     clock.advance(4000);
     EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1000);

@@ -138,13 +138,14 @@ TEST_F(ReviewTest, ReelKeepsTheDrawnValueAfterDrawIsSpentOrTurned) {
 // After a game has ended, a new game accepts spins again, from its first draw on.
 TEST_F(ReviewTest, ANewGameAfterAnEndedGameTakesSpinsOnceItsFirstDrawIsMade) {
     startGame({2, 17, 32, 47, 62});
-    for (int ended : {2, 3, 4}) {
-        s.Ship = static_cast<std::int16_t>(ended);
+    for (const ShipState ended :
+         {ShipState::Ended, ShipState::EntersTable, ShipState::TableSaved}) {
+        s.Ship = ended;
         scriptCard();
         scriptDraw({2, 17, 32, 47, 62}, SpinsAtNewGame);
         board.startNewGame();
         clock.advance(1 + 24 * 75);
-        EXPECT_EQ(s.Ship, 0) << ended;
+        EXPECT_EQ(s.Ship, ShipState::Playing) << ended;
         board.clickLabelspin();
         EXPECT_FALSE(board.timers().enabled(TimerId::Splash)) << ended; // not yet enabled
         clock.advance(75);
@@ -165,13 +166,13 @@ TEST_F(ReviewTest, APendingEndStartedFromTheCentreCellEndsAtTheNextCentreClick) 
     s.ShipPending = 1;
     files.tenthScore = 0;
     board.clickPicture(ShipCell);
-    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(windows.highScoreEntries, 0);
     clock.advance(1);
-    EXPECT_EQ(s.Ship, 1);
+    EXPECT_EQ(s.Ship, ShipState::GameOver);
     EXPECT_EQ(board.caption(Label::ptotal), "12500");
     board.clickPicture(ShipCell);
-    EXPECT_EQ(s.Ship, 3);
+    EXPECT_EQ(s.Ship, ShipState::EntersTable);
     EXPECT_EQ(windows.highScoreEntries, 1);
 }
 

@@ -110,7 +110,7 @@ struct GameEndCase {
     const char* name;
     int tenthScore;
     int finalTotal;
-    int ship;
+    ShipState ship;
     bool entersTable;
 };
 
@@ -124,7 +124,7 @@ TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTab
     s.ShipPending = 1;
     click(2, 1); // does not daub: 16 is not 17; starts the game-over event
     clock.advance(1);
-    ASSERT_EQ(s.Ship, 1);
+    ASSERT_EQ(s.Ship, ShipState::GameOver);
     EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
     board.clickLabelspin();
     EXPECT_FALSE(board.timers().enabled(TimerId::Splash)); // no more spins
@@ -140,24 +140,25 @@ TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTab
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, GameEndTest,
-    ::testing::Values(GameEndCase{"EqualToTheTenthStaysOut", 5000, 5000, 2, false},
-                      GameEndCase{"BelowTheTenthStaysOut", 5000, 4000, 2, false},
-                      GameEndCase{"AboveTheTenthEnters", 5000, 5001, 3, true},
-                      GameEndCase{"AnEmptyTableTakesAnyPositiveTotal", 0, 200, 3, true}),
+    ::testing::Values(GameEndCase{"EqualToTheTenthStaysOut", 5000, 5000, ShipState::Ended, false},
+                      GameEndCase{"BelowTheTenthStaysOut", 5000, 4000, ShipState::Ended, false},
+                      GameEndCase{"AboveTheTenthEnters", 5000, 5001, ShipState::EntersTable, true},
+                      GameEndCase{"AnEmptyTableTakesAnyPositiveTotal", 0, 200,
+                                  ShipState::EntersTable, true}),
     CaseName);
 
 TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
     s.stotal = 500;
-    s.Ship = 1; // as set by the last-spin assessment of a spin that drew a symbol
+    s.Ship = ShipState::GameOver; // as set by the last-spin assessment of a spin that drew a symbol
     timers.enable(TimerId::ReelReveal);
     s.RevealStep = 3;
     board.clickPicture(ShipCell);
-    EXPECT_EQ(s.Ship, 3);
+    EXPECT_EQ(s.Ship, ShipState::EntersTable);
     clock.advance(3000);
     EXPECT_NE(s.Picture(ShipCell).picture, "SHIP2");
-    EXPECT_EQ(s.Ship, 3);
+    EXPECT_EQ(s.Ship, ShipState::EntersTable);
 }
 
 TEST_F(SheetsTest, ACentreClickWithLinesOpenDealsNothingAndEndsNothing) {
@@ -165,17 +166,18 @@ TEST_F(SheetsTest, ACentreClickWithLinesOpenDealsNothingAndEndsNothing) {
     revealAll();
     board.clickPicture(ShipCell);
     EXPECT_EQ(board.caption(Label::sheet), "1");
-    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(s.Ship, ShipState::Playing);
 }
 
 // Only a total on its way into the table can be saved; a saved table stays
 // saved until the next game.
 TEST_F(SheetsTest, TheTableSavedSetsShipFourOnlyFromThree) {
-    for (const std::int16_t before :
-         {ShipPlaying, ShipGameOver, ShipEnded, ShipEntersTable, ShipTableSaved}) {
+    for (const ShipState before : {ShipState::Playing, ShipState::GameOver, ShipState::Ended,
+                                   ShipState::EntersTable, ShipState::TableSaved}) {
         s.Ship = before;
         board.tableSaved();
-        EXPECT_EQ(s.Ship, before >= ShipEntersTable ? ShipTableSaved : before) << before;
+        EXPECT_EQ(s.Ship, before >= ShipState::EntersTable ? ShipState::TableSaved : before)
+            << before;
     }
 }
 

@@ -50,7 +50,7 @@ class InvariantWatch {
     long events = 0;
 
   private:
-    static bool shipMoveAllowed(int from, int to, const char* event) {
+    static bool shipMoveAllowed(ShipState from, ShipState to, const char* event) {
         const bool newGame = std::strcmp(event, "Timer0") == 0;
         const bool draw = std::strcmp(event, "Timer10") == 0;
         const bool gameOver = std::strcmp(event, "timer11") == 0;
@@ -59,19 +59,20 @@ class InvariantWatch {
             return true;
         }
         switch (from) {
-        case 0:
-            return to == 1 && (draw || gameOver);
+        case ShipState::Playing:
+            return to == ShipState::GameOver && (draw || gameOver);
         // A normal draw's assessment starts afresh, also after a game-over event
         // that a click during its splash brought on.
-        case 1:
-            return (to == 0 && draw) || (click && (to == 2 || to == 3));
+        case ShipState::GameOver:
+            return (to == ShipState::Playing && draw) ||
+                   (click && (to == ShipState::Ended || to == ShipState::EntersTable));
         default:
             return false;
         }
     }
 
     const Board& board_;
-    int previousShip_ = 0;
+    ShipState previousShip_ = ShipState::Playing;
 };
 
 TEST(Soak, ThousandsOfGamesWithImpatientClicksKeepTheInvariants) {

@@ -60,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpinTest, ASpinIsRefusedWhileTheShipIsSetOrLinesAreBeingChecked) {
     startGame({2, 17, 32, 47, 62});
-    for (auto setUp : {+[](Board& b) { BoardSetUp::state(b).Ship = 1; },
+    for (auto setUp : {+[](Board& b) { BoardSetUp::state(b).Ship = ShipState::GameOver; },
                        +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::LineCheck); },
                        +[](Board& b) { BoardSetUp::timers(b).enable(TimerId::LineFlash); }}) {
         setUp(board);
         board.clickLabelspin();
         EXPECT_FALSE(board.timers().enabled(TimerId::Splash));
-        s.Ship = 0;
+        s.Ship = ShipState::Playing;
         timers.disable(TimerId::LineCheck);
         timers.disable(TimerId::LineFlash);
     }
@@ -160,7 +160,7 @@ struct AssessmentCase {
     std::array<int, 5> undaubed;   // undaubed cells of each column (top ones kept)
     std::array<bool, 5> reachable; // whether the draw matches one of them
     bool symbolDrawn;
-    int ship;
+    ShipState ship;
     int shipPending;
 };
 
@@ -209,18 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, AssessmentTest,
     ::testing::Values(
         // More than two columns can take the draw: the game goes on.
-        AssessmentCase{"ThreeReachableColumnsGoOn", {2, 2, 2, 0, 0}, {true, true, true, false, false}, false, 0, 0},
+        AssessmentCase{"ThreeReachableColumnsGoOn", {2, 2, 2, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, 0},
         // A column with two or more undaubed cells and only two reachable columns: over.
-        AssessmentCase{"TwoCellsLeftNoSymbolIsPending", {2, 1, 0, 0, 0}, {false, true, false, false, false}, false, 0, 1},
-        AssessmentCase{"TwoCellsLeftWithSymbolEndsAfterTheReveal", {2, 0, 0, 0, 0}, {false, false, false, false, true}, true, 1, 0},
+        AssessmentCase{"TwoCellsLeftNoSymbolIsPending", {2, 1, 0, 0, 0}, {false, true, false, false, false}, false, ShipState::Playing, 1},
+        AssessmentCase{"TwoCellsLeftWithSymbolEndsAfterTheReveal", {2, 0, 0, 0, 0}, {false, false, false, false, true}, true, ShipState::GameOver, 0},
         // Single cells that every column can take: the game goes on.
-        AssessmentCase{"EverySingleReachableGoesOn", {1, 1, 0, 0, 0}, {true, true, false, false, false}, false, 0, 0},
+        AssessmentCase{"EverySingleReachableGoesOn", {1, 1, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, 0},
         // A single cell that this draw cannot reach.
-        AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, 0, 1},
-        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, 0, 0},
+        AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, ShipState::Playing, 1},
+        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, 0},
         // Exactly two reachable columns are not enough to go on.
-        AssessmentCase{"TwoReachableColumnsNoSymbolArePending", {2, 2, 0, 0, 0}, {true, true, false, false, false}, false, 0, 1},
-        AssessmentCase{"TwoReachableColumnsWithSymbolEndAfterTheReveal", {2, 2, 0, 0, 0}, {true, true, false, false, false}, true, 1, 0}),
+        AssessmentCase{"TwoReachableColumnsNoSymbolArePending", {2, 2, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, 1},
+        AssessmentCase{"TwoReachableColumnsWithSymbolEndAfterTheReveal", {2, 2, 0, 0, 0}, {true, true, false, false, false}, true, ShipState::GameOver, 0}),
     CaseName);
 // clang-format on
 
@@ -243,7 +243,7 @@ TEST_F(SpinTest, TheCentreCellCountsInTheAssessmentLikeAnyOther) {
     clock.advance(6);
     scriptDraw({1, 16, s.Card(3, 3), 50, 70}, 0);
     clock.advance(1);
-    EXPECT_EQ(s.Ship, 0);
+    EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(s.ShipPending, 0);
 }
 

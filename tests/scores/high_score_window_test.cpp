@@ -19,6 +19,7 @@
 using quillbay::HighScoreWindow;
 using quillbay::HotSpot;
 using quillbay::ScoreStore;
+using quillbay::ShipState;
 
 class HighScoreWindowTest : public QObject {
     Q_OBJECT
@@ -36,7 +37,7 @@ class HighScoreWindowTest : public QObject {
     static bool openPatsEntryOf450(Setup& s) {
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("Pat", 8));
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "450";
         return activate(s.window);
     }
@@ -105,7 +106,7 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.files.write("Data", fourEntries());
         s.files.write("List", crlfLines({"Zo\xC3\xAB", "0", "0", "0", "0", "0", "0", "0"}));
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "400";
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.beatenCount(), 7);
@@ -121,7 +122,7 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("0", 8));
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "450";
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.beatenCount(), 9);
@@ -129,7 +130,7 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(activate(s.elsewhere));
         QTRY_VERIFY(!s.window.isVisible());
         QCOMPARE(s.files.read("Data"), fourEntries());
-        QCOMPARE(s.mainWindow.Ship, 3);
+        QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
         QVERIFY(s.window.rowsShown().empty());
 
         QVERIFY(activate(s.window));
@@ -145,11 +146,11 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("Pat", 8));
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
         QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
-        QCOMPARE(s.mainWindow.Ship, 4);
+        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
         QVERIFY(!s.window.isVisible());
         const QByteArray expected =
             crlfLines({today().toUtf8().constData(), "Pat", "9999", "1/1/25", "Ann", "500",
@@ -175,7 +176,7 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(openPatsEntryOf450(s));
         QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
         QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.mainWindow.Ship, saved ? 4 : 3);
+        QCOMPARE(s.mainWindow.Ship, saved ? ShipState::TableSaved : ShipState::EntersTable);
         QCOMPARE(s.files.read("Data") != fourEntries(), saved);
         if (saved) {
             QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
@@ -195,7 +196,7 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.beatenCount(), 9);
         QTest::keyClick(&s.window, Qt::Key_Return);
-        QCOMPARE(s.mainWindow.Ship, 4);
+        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
         QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
     }
 
@@ -204,7 +205,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("Data", fourEntries());
         s.files.write("List", crlfLines({"Old", "0", "0", "0", "0", "0", "0", "0"}));
         s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.rowsShown().at(0).name, QStringLiteral("Anna"));
@@ -229,7 +230,7 @@ class HighScoreWindowTest : public QObject {
         // Not read through a FIFO: that would wait for a writer.
         const QByteArray before = fullDisk ? s.files.read("Data") : QByteArray();
         s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
         {
@@ -241,7 +242,7 @@ class HighScoreWindowTest : public QObject {
                               Qt::LeftButton);
         }
         QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.mainWindow.Ship, 4);
+        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
         QCOMPARE(takeSaveFailures(),
                  QStringList{QStringLiteral("The high scores could not be saved to %1.")
                                  .arg(QDir::toNativeSeparators(s.files.path("Data")))});
@@ -273,13 +274,13 @@ class HighScoreWindowTest : public QObject {
         // Spacing the game would not write itself, so a rewrite would show.
         const QByteArray odd = fourEntries().replace("500", " 500 ");
         s.files.write("Data", odd);
-        s.mainWindow.Ship = 2;
+        s.mainWindow.Ship = ShipState::Ended;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
         QCOMPARE(s.window.rowsShown().size(), std::size_t{4});
         QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.mainWindow.Ship, 2);
+        QCOMPARE(s.mainWindow.Ship, ShipState::Ended);
         QCOMPARE(s.files.read("Data"), odd);
     }
 };

@@ -23,6 +23,7 @@
 using quillbay::HotSpot;
 using quillbay::PlayerSelectionWindow;
 using quillbay::ScoreStore;
+using quillbay::ShipState;
 
 class PlayerSelectionWindowTest : public QObject {
     Q_OBJECT
@@ -327,7 +328,7 @@ class PlayerSelectionWindowTest : public QObject {
         }
 
         // The game ends with a total for the table.
-        s.mainWindow.Ship = 3;
+        s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = QStringLiteral("700");
         quillbay::HighScoreWindow scores(s.store, s.mainWindow);
         QVERIFY(activate(scores));

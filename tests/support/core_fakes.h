@@ -1,12 +1,21 @@
 #pragma once
 
 #include "ports.h"
+#include "ship.h"
 #include "standard_random.h"
 
 #include <deque>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace quillbay {
+// Test output names a Ship value by its number.
+inline std::ostream& operator<<(std::ostream& out, ShipState ship) {
+    return out << "Ship " << static_cast<int>(ship);
+}
+} // namespace quillbay
 
 namespace quillbay::testing {
 

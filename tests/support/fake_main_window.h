@@ -6,15 +6,15 @@
 // Stands in for Form1 and records what the secondary windows do to it.
 struct FakeMainWindow : quillbay::MainWindowLink {
     QPoint Position{100, 80};
-    int Ship = 0;
+    quillbay::ShipState Ship = quillbay::ShipState::Playing;
     QString ptotal = QStringLiteral("0");
     QString caption = QStringLiteral("Quillbay");
     int timer0Starts = 0;
     QString CurrentPlayer;
 
     QPoint position() const override { return Position; }
-    int ship() const override { return Ship; }
-    void tableSaved() override { Ship = quillbay::ShipTableSaved; }
+    quillbay::ShipState ship() const override { return Ship; }
+    void tableSaved() override { Ship = quillbay::ShipState::TableSaved; }
     QString ptotalCaption() const override { return ptotal; }
     void setCaption(const QString& text) override { caption = text; }
     void startTimer0() override { ++timer0Starts; }

@@ -56,7 +56,7 @@ QStringList snapshot(const BoardOnScreen& game) {
         seen << QStringLiteral("Draw %1 closed %2").arg(s.Draw(c)).arg(s.ColumnClosed(c));
     }
     seen << QStringLiteral("Ship %1 DaubCount %2 WhiteWildColumn %3 SplatFrame %4")
-                .arg(s.Ship)
+                .arg(static_cast<int>(s.Ship))
                 .arg(s.DaubCount)
                 .arg(s.WhiteWildColumn)
                 .arg(s.SplatFrame);

@@ -70,7 +70,7 @@ class NoBrowser : public WebBrowser {
 PlayerClick playerClick(const Board& board) {
     const PlayerClick click = nextClick(board);
     if (click.on == PlayerClick::On::Box && click.box == ShipCell &&
-        board.state().Ship == ShipGameOver && !boardIsIdle(board)) {
+        board.state().Ship == ShipState::GameOver && !boardIsIdle(board)) {
         return {};
     }
     return click;
@@ -162,9 +162,10 @@ class WholeGameTest : public QObject {
     void playUntilTheGameOverShip(MainWindow& form1) {
         const GameState& s = form1.board().state();
         BoardWidget* board = form1.boardWidget();
-        for (int events = 0; !(s.Ship == 1 && boardIsIdle(form1.board())); ++events) {
+        for (int events = 0; !(s.Ship == ShipState::GameOver && boardIsIdle(form1.board()));
+             ++events) {
             QVERIFY2(events < 1'000'000, "the game did not end");
-            QVERIFY(s.Ship <= 1);
+            QVERIFY(s.Ship <= ShipState::GameOver);
             const PlayerClick click = playerClick(form1.board());
             if (click.on == PlayerClick::On::SpinArea) {
                 QTest::mouseClick(board->labelspin(), Qt::LeftButton);
@@ -222,7 +223,7 @@ class WholeGameTest : public QObject {
             STOP_ON_FAILURE();
             // The ship's own daub, if any, counts too.
             total = form1->board().state().PlayerTotal;
-            QCOMPARE(form1->ship(), 3);
+            QCOMPARE(form1->ship(), quillbay::ShipState::EntersTable);
             QVERIFY(!sound_.calls.empty());
             QCOMPARE(sound_.calls.back(), 115);
 
@@ -247,7 +248,7 @@ class WholeGameTest : public QObject {
             auto* continueSpot = form2->findChild<HotSpot*>(QStringLiteral("Label1"));
             QVERIFY(continueSpot != nullptr);
             QTest::mouseClick(continueSpot, Qt::LeftButton);
-            QCOMPARE(form1->ship(), 4);
+            QCOMPARE(form1->ship(), quillbay::ShipState::TableSaved);
             QTRY_VERIFY(form2 == nullptr);
             const QByteArray data = readFile(store_->dataPath());
             const QByteArray rest = QByteArray("0\r\n").repeated(27);
@@ -285,7 +286,7 @@ class WholeGameTest : public QObject {
         STOP_ON_FAILURE();
         clickTheShip(*form1);
         STOP_ON_FAILURE();
-        QCOMPARE(form1->ship(), 2);
+        QCOMPARE(form1->ship(), quillbay::ShipState::Ended);
         QCOMPARE(sound_.count(115), 0);
         QVERIFY(form1->openWindow(SecondaryWindow::HighScores) == nullptr);
         QCOMPARE(readFile(store_->dataPath()), data);

@@ -42,7 +42,7 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
     }
     std::bernoulli_distribution impatient(0.02);
     for (std::int64_t ticks = 0; ticks < tickLimit; ++ticks) {
-        if (s.Ship >= ShipEnded) {
+        if (s.Ship >= ShipState::Ended) {
             result.total = s.PlayerTotal;
             result.sheets = s.sheet;
             return result;
@@ -66,7 +66,7 @@ AutoPlayer::GameResult AutoPlayer::playGame(std::int64_t tickLimit) {
             } else {
                 clickLabelspin();
             }
-            if (boardIsIdle(board_) && s.Ship < ShipEnded) {
+            if (boardIsIdle(board_) && s.Ship < ShipState::Ended) {
                 // Nothing the player can do starts anything: a stuck board.
                 result.finished = false;
                 return result;

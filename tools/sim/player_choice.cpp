@@ -94,7 +94,7 @@ int daubChoice(const Board& board) {
 
 PlayerClick idleChoice(const Board& board) {
     const GameState& s = board.state();
-    if (s.Ship == ShipGameOver || s.OpenLines == 0) {
+    if (s.Ship == ShipState::GameOver || s.OpenLines == 0) {
         return {PlayerClick::On::Box, ShipCell};
     }
     if (s.ShipPending == 1) {
