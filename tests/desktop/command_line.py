@@ -11,7 +11,10 @@ NO_DISPLAY = {"DISPLAY": None, "WAYLAND_DISPLAY": None, "QT_QPA_PLATFORM": None}
 
 # program, arguments, environment changes, exit status, stream, text in its first line, lines
 CASES = [
-    ("quillbay", ["--help"], {}, 0, "stdout", "Usage: quillbay [--help | --version]", 3),
+    ("quillbay", ["--help"], {}, 0, "stdout", "Usage: quillbay [-h | --help | --version]", 3),
+    ("quillbay", ["-h"], {}, 0, "stdout", "Usage: quillbay [-h | --help | --version]", 3),
+    ("quillbay", ["-h", "--version"], {}, 2, "stderr", "unknown argument '--version'", 1),
+    ("quillbay", ["-help"], {}, 2, "stderr", "unknown argument '-help'", 1),
     ("quillbay", ["--version"], {}, 0, "stdout", "Quillbay 1.0", 1),
     ("quillbay", ["--play"], {}, 2, "stderr", "unknown argument '--play'", 1),
     ("quillbay", ["Data"], {}, 2, "stderr", "unknown argument 'Data'", 1),
