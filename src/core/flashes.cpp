@@ -17,7 +17,7 @@ BoxFace chestFrame(int f) {
 void Board::winningLineFlash() {
     if (s_.LineFlashFrame == 1) {
         s_.stotal += LinePoints;
-        if (s_.BonusSheet == 1) {
+        if (s_.BonusSheet) {
             s_.stotal += BonusSheetLineExtra;
         }
         PlaySound(SoundLine);
@@ -33,8 +33,8 @@ void Board::winningLineFlash() {
     }
     s_.LineFlashFrame = 1;
     s_.OpenLines = 0;
-    for (const std::int16_t open : s_.LineOpen) {
-        s_.OpenLines = static_cast<std::int16_t>(s_.OpenLines + open);
+    for (const bool open : s_.LineOpen) {
+        s_.OpenLines = static_cast<std::int16_t>(s_.OpenLines + (open ? 1 : 0));
     }
     if (s_.OpenLines == 0) {
         // A full card.

@@ -33,7 +33,7 @@ struct GameState {
     CardGrid<std::int16_t> Card;
     OneBased<std::int16_t, 5> Draw;
     OneBased<ReelValue, 5> Reel;
-    OneBased<std::int16_t, 5> ColumnClosed;
+    OneBased<bool, 5> ColumnClosed;
     std::int16_t RevealStep = 0;
     std::int16_t WhiteWildColumn = 0;
     std::int16_t WhiteWildFrame = 0;
@@ -43,13 +43,13 @@ struct GameState {
     std::int16_t LineFlashFrame = 0;
     std::int16_t WinLine = 0;
     std::int16_t OpenLines = 0;
-    OneBased<std::int16_t, 12> LineOpen;
+    OneBased<bool, 12> LineOpen;
     std::int16_t FullCardPass = 0;
-    std::int16_t SymbolDrawn = 0;
+    bool SymbolDrawn = false;
     std::int16_t DaubCount = 0;
-    std::int16_t NormalDraw = 0;
-    std::int16_t ShipPending = 0;
-    std::int16_t BonusSheet = 0;
+    bool NormalDraw = false;
+    bool ShipPending = false;
+    bool BonusSheet = false;
     std::int32_t PlayerTotal = 0;
     std::int16_t SoundId = 0;
 

@@ -11,9 +11,9 @@ void Board::lineCheck() {
         for (const CellRef& cell : line(k)) {
             sum += s_.Card(cell.c, cell.r);
         }
-        if (s_.WinLine == 0 && sum == 0 && s_.LineOpen(k) == 1) {
+        if (s_.WinLine == 0 && sum == 0 && s_.LineOpen(k)) {
             s_.WinLine = static_cast<std::int16_t>(k);
-            s_.LineOpen(k) = 0;
+            s_.LineOpen(k) = false;
         }
     }
     if (s_.WinLine > 0) {

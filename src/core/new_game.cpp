@@ -11,9 +11,9 @@ void Board::load() {
     files_.ensureFiles();
     s_.hscore = files_.readBestScore();
     s_.WhiteWildColumn = 0;
-    s_.BonusSheet = 0;
+    s_.BonusSheet = false;
     s_.OpenLines = 12;
-    s_.LineOpen.fill(1);
+    s_.LineOpen.fill(true);
     timers_.disableGameTimers();
     s_.windowPicture = "MAP";
     for (int box = 1; box <= 25; ++box) {
@@ -29,12 +29,12 @@ void Board::newGame() {
     s_.hscore = files_.readBestScore();
 
     s_.Ship = ShipState::Playing;
-    s_.NormalDraw = 1;
-    s_.SymbolDrawn = 0;
+    s_.NormalDraw = true;
+    s_.SymbolDrawn = false;
     s_.DaubCount = 0;
     s_.WhiteWildColumn = 0;
     // An abandoned game's pending end must not end this game on its first click.
-    s_.ShipPending = 0;
+    s_.ShipPending = false;
 
     s_.sheet = 1;
     s_.stotal = 0;
@@ -43,9 +43,9 @@ void Board::newGame() {
     s_.spin = SpinsAtNewGame;
     s_.free = 0;
 
-    s_.BonusSheet = 0;
+    s_.BonusSheet = false;
     s_.OpenLines = 12;
-    s_.LineOpen.fill(1);
+    s_.LineOpen.fill(true);
 
     timers_.disableGameTimers();
 

@@ -30,7 +30,7 @@ void Board::revealStep() {
         s_.Picture(reelBox(c)).enabled = true;
         revealed = face.shows;
         if (revealed != Shows::Skull) {
-            s_.ColumnClosed(c) = 0;
+            s_.ColumnClosed(c) = false;
         }
     }
 
@@ -46,15 +46,15 @@ void Board::revealStep() {
     if (revealed == Shows::Money) {
         PlaySound(SoundMoney);
         s_.stotal += MoneyPoints;
-        if (s_.BonusSheet == 1) {
+        if (s_.BonusSheet) {
             s_.stotal += BonusSheetMoneyExtra;
         }
     }
     if (revealed == Shows::Skull) {
         PlaySound(SoundSkull);
-        if (s_.BonusSheet == 0) {
+        if (!s_.BonusSheet) {
             skullPenalty();
-        } else if (s_.BonusSheet == 1) {
+        } else {
             skullRoll = 1 + static_cast<int>(SkullRollSides * random_.uniform());
             if (skullRoll < SkullTurnsBelow) {
                 // The skull turns into a blue wild; the animation advances the reveal.
@@ -83,7 +83,7 @@ void Board::revealStep() {
 }
 
 void Board::skullPenalty() {
-    s_.ColumnClosed(s_.RevealStep) = 0;
+    s_.ColumnClosed(s_.RevealStep) = false;
     s_.stotal = halfToEven(s_.stotal);
 }
 
@@ -102,7 +102,7 @@ void Board::blueWildFrame() {
     }
     ++s_.BlueWildFrame;
     if (frame == 12) {
-        s_.ColumnClosed(c) = 0;
+        s_.ColumnClosed(c) = false;
         if (c < 5) {
             ++s_.RevealStep;
             timers_.enable(TimerId::ReelReveal);
@@ -114,7 +114,7 @@ void Board::blueWildFrame() {
 
 // A click on a reel box: take up its white wild.
 void Board::takeUpWhiteWild(int c) {
-    if (s_.ColumnClosed(c) != 0 || s_.Draw(c) != SymbolWildWhite || s_.WhiteWildColumn != 0) {
+    if (s_.ColumnClosed(c) || s_.Draw(c) != SymbolWildWhite || s_.WhiteWildColumn != 0) {
         return;
     }
     s_.Draw(c) = 0;

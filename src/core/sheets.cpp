@@ -14,16 +14,16 @@ void Board::shipSteps() {
 
 void Board::nextSheetDeal() {
     s_.free = 0;
-    s_.SymbolDrawn = 0;
+    s_.SymbolDrawn = false;
     s_.DaubCount = 0;
-    s_.NormalDraw = 0;
+    s_.NormalDraw = false;
     s_.sheet += 1;
     settleTheSheet();
     // Sheets alternate, the first of a game normal.
-    s_.BonusSheet = static_cast<std::int16_t>(s_.BonusSheet == 1 ? 0 : s_.BonusSheet + 1);
+    s_.BonusSheet = !s_.BonusSheet;
     s_.WhiteWildColumn = 0;
     s_.OpenLines = 12;
-    s_.LineOpen.fill(1);
+    s_.LineOpen.fill(true);
     timers_.disableGameTimers();
     for (int box = 1; box <= 25; ++box) {
         s_.Picture(box).enabled = box != ShipCell; // until the first reveal step
@@ -67,7 +67,7 @@ void Board::gameOverEvent() {
         return;
     }
     s_.Ship = ShipState::GameOver;
-    s_.ShipPending = 0;
+    s_.ShipPending = false;
     settleTheSheet();
     show(ShipCell, {Shows::GameOverShip});
     timers_.disable(TimerId::GameOver);

@@ -51,8 +51,8 @@ void Board::splash() {
         for (int c = 1; c <= 5; ++c) {
             show(reelBox(c), {Shows::ClearedReel});
         }
-        timers_.enable(s_.NormalDraw == 1 ? TimerId::NormalDraw : TimerId::CardReveal);
-        s_.NormalDraw = 1;
+        timers_.enable(s_.NormalDraw ? TimerId::NormalDraw : TimerId::CardReveal);
+        s_.NormalDraw = true;
         timers_.disable(TimerId::Splash);
     }
 }
@@ -60,10 +60,10 @@ void Board::splash() {
 // Timer10: the draw of every spin the player asks for.
 void Board::normalDraw() {
     // A spin that brought no symbol and no daub costs nothing.
-    if ((s_.SymbolDrawn > 0 || s_.DaubCount > 0) && s_.spin > 0) {
+    if ((s_.SymbolDrawn || s_.DaubCount > 0) && s_.spin > 0) {
         s_.spin -= 1;
     }
-    s_.SymbolDrawn = 0;
+    s_.SymbolDrawn = false;
     s_.DaubCount = 0;
 
     // A daub in the splash started a line check (or, if the splash ran late, a
@@ -124,7 +124,7 @@ void Board::cardRevealAndFirstDraw() {
     drawFiveResults();
     fillReel();
     s_.RevealStep = 1;
-    s_.ColumnClosed.fill(1);
+    s_.ColumnClosed.fill(true);
     s_.spin -= 1; // the first draw of a sheet takes its spin at once
     timers_.disable(TimerId::CardReveal);
     timers_.enable(TimerId::ReelReveal);
@@ -152,14 +152,14 @@ void Board::drawFiveResults() {
 void Board::fillReel() {
     for (int c = 1; c <= 5; ++c) {
         if (s_.Draw(c) >= FirstSymbol) {
-            s_.SymbolDrawn = 1;
+            s_.SymbolDrawn = true;
         }
         s_.Reel(c) = reelValue(s_.Draw(c));
     }
 }
 
 // With no spins left: does the game go on, end after this reveal (Ship GameOver), or
-// end at the player's next click on a card cell (ShipPending 1)?
+// end at the player's next click on a card cell (ShipPending)?
 void Board::lastSpinAssessment() {
     int columnsWithTwoOrMore = 0;
     int unreachableSingles = 0;
@@ -187,16 +187,16 @@ void Board::lastSpinAssessment() {
     if (unreachableSingles > 0) {
         s_.Ship = ShipState::GameOver;
     }
-    s_.ShipPending = 0;
+    s_.ShipPending = false;
     if (columnsWithTwoOrMore > 0) {
         s_.Ship = ShipState::GameOver;
     }
     if (reachableColumns > 2) {
         s_.Ship = ShipState::Playing;
     }
-    if (s_.Ship == ShipState::GameOver && s_.SymbolDrawn == 0) {
+    if (s_.Ship == ShipState::GameOver && !s_.SymbolDrawn) {
         s_.Ship = ShipState::Playing;
-        s_.ShipPending = 1;
+        s_.ShipPending = true;
     }
 }
 

@@ -64,7 +64,7 @@ class BoardTest : public ::testing::Test, public VirtualBoard {
         board.clickLabelspin();
         clock.advance(6); // six splash ticks
         // The normal draw reads the spins left after its charge.
-        const bool charged = (s.SymbolDrawn > 0 || s.DaubCount > 0) && s.spin > 0;
+        const bool charged = (s.SymbolDrawn || s.DaubCount > 0) && s.spin > 0;
         scriptDraw(draw, s.spin - (charged ? 1 : 0));
         clock.advance(1);
     }

@@ -8,12 +8,12 @@ using DaubTest = BoardTest;
 // Column 2 holds 16 to 20 from top to bottom; every box has opened.
 struct DaubCase {
     const char* name;
-    int draw;         // column 2's result
-    int free;         // FREE symbols on the sheet
-    int columnClosed; // before the click
-    int row;          // the clicked cell, 16 + row - 1
+    int draw;          // column 2's result
+    int free;          // FREE symbols on the sheet
+    bool columnClosed; // before the click
+    int row;           // the clicked cell, 16 + row - 1
     bool daubs;
-    int closedAfter;
+    bool closedAfter;
     int drawAfter;
 };
 
@@ -25,7 +25,7 @@ TEST_P(DaubTableTest, AClickDaubsWhatTheColumnsResultAllows) {
     revealAll();
     s.Draw(2) = static_cast<std::int16_t>(row.draw);
     s.free = row.free;
-    s.ColumnClosed(2) = static_cast<std::int16_t>(row.columnClosed);
+    s.ColumnClosed(2) = row.columnClosed;
     const int number = 15 + row.row;
 
     click(2, row.row);
@@ -42,17 +42,17 @@ TEST_P(DaubTableTest, AClickDaubsWhatTheColumnsResultAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Results, DaubTableTest,
     ::testing::Values(
-        DaubCase{"MatchingBall", 17, 0, 0, 2, true, 1, 0},
-        DaubCase{"MatchingBallInAClosedColumn", 17, 0, 1, 2, true, 1, 0},
-        DaubCase{"OtherCellOfABallColumnCloses", 17, 0, 0, 4, false, 1, 17},
-        DaubCase{"BlueWildAnyCell", WildBlue, 0, 0, 5, true, 1, 0},
-        DaubCase{"BlueWildInAClosedColumn", WildBlue, 0, 1, 5, false, 1, WildBlue},
-        DaubCase{"FreeAtThreeAnyCell", Free, 3, 0, 1, true, 1, 0},
-        DaubCase{"FreeBelowThreeCloses", Free, 2, 0, 1, false, 1, Free},
-        DaubCase{"SkullCloses", Skull, 0, 0, 1, false, 1, Skull},
-        DaubCase{"MoneyCloses", Money, 0, 0, 1, false, 1, Money},
-        DaubCase{"SpentResultCloses", 0, 0, 0, 1, false, 1, 0},
-        DaubCase{"UntakenWhiteWildStaysOpen", WildWhite, 0, 0, 1, false, 0, WildWhite}),
+        DaubCase{"MatchingBall", 17, 0, false, 2, true, true, 0},
+        DaubCase{"MatchingBallInAClosedColumn", 17, 0, true, 2, true, true, 0},
+        DaubCase{"OtherCellOfABallColumnCloses", 17, 0, false, 4, false, true, 17},
+        DaubCase{"BlueWildAnyCell", WildBlue, 0, false, 5, true, true, 0},
+        DaubCase{"BlueWildInAClosedColumn", WildBlue, 0, true, 5, false, true, WildBlue},
+        DaubCase{"FreeAtThreeAnyCell", Free, 3, false, 1, true, true, 0},
+        DaubCase{"FreeBelowThreeCloses", Free, 2, false, 1, false, true, Free},
+        DaubCase{"SkullCloses", Skull, 0, false, 1, false, true, Skull},
+        DaubCase{"MoneyCloses", Money, 0, false, 1, false, true, Money},
+        DaubCase{"SpentResultCloses", 0, 0, false, 1, false, true, 0},
+        DaubCase{"UntakenWhiteWildStaysOpen", WildWhite, 0, false, 1, false, false, WildWhite}),
     CaseName);
 // clang-format on
 
@@ -60,7 +60,7 @@ TEST_F(DaubTest, AClosedBallColumnStillDaubsItsMatchingCell) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
     click(2, 4); // not 17: closes the column
-    EXPECT_EQ(s.ColumnClosed(2), 1);
+    EXPECT_TRUE(s.ColumnClosed(2));
     click(2, 2);
     EXPECT_EQ(s.Card(2, 2), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(DaubTest, AClickOnADaubedCellChangesNothingButMayEndAPendingGame) {
     EXPECT_EQ(s.stotal, before.stotal);
     EXPECT_EQ(s.ColumnClosed, before.ColumnClosed);
     EXPECT_FALSE(board.timers().enabled(TimerId::GameOver));
-    s.ShipPending = 1;
+    s.ShipPending = true;
     click(2, 2);
     EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
 }
@@ -110,37 +110,37 @@ TEST_F(DaubTest, AClickOnADaubedCellChangesNothingButMayEndAPendingGame) {
 TEST_F(DaubTest, WithAGamePendingTheFirstClickStartsTheEndAndStillDaubs) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
-    s.ShipPending = 1;
+    s.ShipPending = true;
     click(2, 2);
     EXPECT_EQ(s.Card(2, 2), 0);
     EXPECT_TRUE(board.timers().enabled(TimerId::GameOver));
     clock.advance(1);
     EXPECT_EQ(s.Ship, ShipState::GameOver);
-    EXPECT_EQ(s.ShipPending, 0);
+    EXPECT_FALSE(s.ShipPending);
     EXPECT_EQ(s.Picture(ShipCell).picture, "SHIP2");
     EXPECT_EQ(s.PlayerTotal, 200);
 }
 
 TEST_F(DaubTest, ADaubScoresTwoHundredAndTwoHundredFiftyOnABonusSheet) {
-    for (int bonus : {0, 1}) {
+    for (const bool bonus : {false, true}) {
         startGame({2, 17, 32, 47, 62});
         revealAll();
-        s.BonusSheet = static_cast<std::int16_t>(bonus);
+        s.BonusSheet = bonus;
         sound.calls.clear();
         click(2, 2);
-        EXPECT_EQ(s.stotal, bonus == 1 ? 250 : 200);
+        EXPECT_EQ(s.stotal, bonus ? 250 : 200);
         EXPECT_EQ(sound.calls, std::vector<int>{106});
     }
 }
 
 struct SpinBonusCase {
     int daubs;
-    int symbolDrawn;
+    bool symbolDrawn;
     int spinsAdded;
 };
 
 void PrintTo(const SpinBonusCase& tested, std::ostream* out) {
-    *out << tested.daubs << " daubs" << (tested.symbolDrawn != 0 ? " after a symbol" : "");
+    *out << tested.daubs << " daubs" << (tested.symbolDrawn ? " after a symbol" : "");
 }
 
 class SpinBonusTest : public BoardTest, public ::testing::WithParamInterface<SpinBonusCase> {};
@@ -148,12 +148,12 @@ class SpinBonusTest : public BoardTest, public ::testing::WithParamInterface<Spi
 TEST_P(SpinBonusTest, ThreeOrMoreDaubsInOneSpinEarnSpins) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
-    s.SymbolDrawn = static_cast<std::int16_t>(GetParam().symbolDrawn);
+    s.SymbolDrawn = GetParam().symbolDrawn;
     const int spins = s.spin;
     const std::array<int, 5> rows{1, 2, 1, 2, 1}; // completes no line
     for (int c = 1; c <= GetParam().daubs; ++c) {
         s.Draw(c) = WildBlue;
-        s.ColumnClosed(c) = 0;
+        s.ColumnClosed(c) = false;
         click(c, rows[static_cast<std::size_t>(c - 1)]);
         clock.advance(50);
     }
@@ -162,13 +162,13 @@ TEST_P(SpinBonusTest, ThreeOrMoreDaubsInOneSpinEarnSpins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Daubs, SpinBonusTest,
-                         ::testing::Values(SpinBonusCase{2, 0, 0}, SpinBonusCase{3, 0, 3},
-                                           SpinBonusCase{4, 0, 5}, SpinBonusCase{5, 0, 7},
-                                           SpinBonusCase{2, 1, 0}, SpinBonusCase{3, 1, 2},
-                                           SpinBonusCase{4, 1, 4}, SpinBonusCase{5, 1, 6}),
+                         ::testing::Values(SpinBonusCase{2, false, 0}, SpinBonusCase{3, false, 3},
+                                           SpinBonusCase{4, false, 5}, SpinBonusCase{5, false, 7},
+                                           SpinBonusCase{2, true, 0}, SpinBonusCase{3, true, 2},
+                                           SpinBonusCase{4, true, 4}, SpinBonusCase{5, true, 6}),
                          [](const auto& tested) {
                              return std::to_string(tested.param.daubs) +
-                                    (tested.param.symbolDrawn != 0 ? "DaubsAfterASymbol" : "Daubs");
+                                    (tested.param.symbolDrawn ? "DaubsAfterASymbol" : "Daubs");
                          });
 
 TEST_F(DaubTest, AFreeColumnClickedBeforeTheThirdFreeNoLongerDaubs) {
@@ -191,7 +191,7 @@ TEST_F(DaubTest, AHeldWhiteWildIsSpentByTheFirstDaubEvenOnAMatch) {
     click(2, 2); // 17 matches column 2 as well
     EXPECT_EQ(s.Card(2, 2), 0);
     EXPECT_EQ(s.Draw(2), 17); // the column's own result is not spent
-    EXPECT_EQ(s.ColumnClosed(2), 0);
+    EXPECT_FALSE(s.ColumnClosed(2));
     EXPECT_FALSE(board.timers().enabled(TimerId::WhiteWildAnimation));
     EXPECT_TRUE(board.timers().enabled(TimerId::WhiteWildClosing));
 }
@@ -200,11 +200,11 @@ TEST_F(DaubTest, AHeldWhiteWildDaubsInAClosedColumnAndWhileTheLineCheckRuns) {
     startGame({2, 17, WildWhite, 47, 62});
     revealAll();
     board.clickPicture(reelBox(3));
-    s.ColumnClosed(4) = 1;
+    s.ColumnClosed(4) = true;
     timers.enable(TimerId::LineCheck);
     click(4, 5);
     EXPECT_EQ(s.Card(4, 5), 0);
-    EXPECT_EQ(s.ColumnClosed(4), 0);
+    EXPECT_FALSE(s.ColumnClosed(4));
 }
 
 TEST_F(DaubTest, ABlueWildUnderAHeldWhiteWildCanStillDaubOnceMore) {

@@ -27,11 +27,11 @@ class LinesTest : public BoardTest {
             for (const CellRef& cell : line(k)) {
                 through = through || (cell.c == c && cell.r == r);
             }
-            s.LineOpen(k) = through ? 1 : 0;
-            s.OpenLines = static_cast<std::int16_t>(s.OpenLines + s.LineOpen(k));
+            s.LineOpen(k) = through;
+            s.OpenLines = static_cast<std::int16_t>(s.OpenLines + (through ? 1 : 0));
         }
         s.Draw(c) = s.Card(c, r);
-        s.ColumnClosed(c) = 0;
+        s.ColumnClosed(c) = false;
     }
 
     // Runs the clock tick by tick, noting each line the check hands to the flash.
@@ -69,7 +69,7 @@ TEST_P(EveryLineTest, FiveDaubsInLineArePaidAsThatLineAndFlashJustThoseCells) {
     }
     const int last = boxes.back();
     s.Draw(column(last)) = s.Card(column(last), row(last));
-    s.ColumnClosed(column(last)) = 0;
+    s.ColumnClosed(column(last)) = false;
     board.clickPicture(last);
     ASSERT_EQ(s.Card(column(last), row(last)), 0);
     clock.advance(50);
@@ -172,10 +172,10 @@ TEST_F(LinesTest, TheCentreCellLastPaysItsFourLinesInOrderThenTheFullCard) {
 
 TEST_F(LinesTest, ALineOnABonusSheetPaysTwoThousand) {
     daubAllBut(1, 1);
-    s.LineOpen.fill(0);
-    s.LineOpen(1) = 1;
-    s.LineOpen(2) = 1; // keeps the card from being full
-    s.BonusSheet = 1;
+    s.LineOpen.fill(false);
+    s.LineOpen(1) = true;
+    s.LineOpen(2) = true; // keeps the card from being full
+    s.BonusSheet = true;
     click(1, 1);
     clock.advance(50 + 75);
     EXPECT_EQ(s.stotal, 250 + 2000);
@@ -194,7 +194,7 @@ class SheetBonusTest : public LinesTest, public ::testing::WithParamInterface<Sh
 
 TEST_P(SheetBonusTest, TheFullCardPaysBySpinsInHandThenAddsFive) {
     daubAllBut(5, 5);
-    s.BonusSheet = static_cast<std::int16_t>(GetParam().spinsLeft % 2); // same on both sheets
+    s.BonusSheet = GetParam().spinsLeft % 2 == 1; // same on both sheets
     s.spin = GetParam().spinsLeft;
     click(5, 5);
     clock.advance(50 + 12 * 75); // lines 5, 10 and 11 are open: first flash done
@@ -265,14 +265,14 @@ TEST_P(LastDaubInTheSplash, StillCompletesTheCard) {
         break;
     case WorkAtTheDraw::LineFlash: // the check has taken line 5, its flash not yet paid it
         timers.disable(TimerId::LineCheck);
-        s.LineOpen(5) = 0;
+        s.LineOpen(5) = false;
         s.WinLine = 5;
         s.LineFlashFrame = 1;
         timers.enable(TimerId::LineFlash);
         break;
     case WorkAtTheDraw::FullCardFlash: // every line paid, the full-card flash waiting
         timers.disable(TimerId::LineCheck);
-        s.LineOpen.fill(0);
+        s.LineOpen.fill(false);
         s.OpenLines = 100;
         s.LineFlashFrame = 1;
         s.FullCardPass = 0;

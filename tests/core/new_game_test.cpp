@@ -47,14 +47,14 @@ TEST_F(GameStartTest, NewGameResetsEveryValueAndDealsThenRevealsTheCard) {
     clock.advance(1);
 
     EXPECT_EQ(s.Ship, ShipState::Playing);
-    EXPECT_EQ(s.NormalDraw, 1);
+    EXPECT_TRUE(s.NormalDraw);
     EXPECT_EQ(s.OpenLines, 12);
     EXPECT_EQ(s.RevealStep, 1);
     EXPECT_EQ(board.caption(Label::sheet), "1");
     EXPECT_EQ(board.caption(Label::spin), "20");
     EXPECT_EQ(board.caption(Label::hscore), "777");
     for (int k = 1; k <= 12; ++k) {
-        EXPECT_EQ(s.LineOpen(k), 1);
+        EXPECT_TRUE(s.LineOpen(k));
     }
     for (int box = 1; box <= 25; ++box) {
         EXPECT_TRUE(s.Picture(box).enabled) << box;
@@ -81,8 +81,8 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     s.PlayerTotal = 9000;
     s.ptotal = 9000;
     s.sheet = 3;
-    s.BonusSheet = 1;
-    s.ShipPending = 1;
+    s.BonusSheet = true;
+    s.ShipPending = true;
     s.Ship = ShipState::Ended;
     s.free = 2;
     timers.enable(TimerId::LineFlash);
@@ -95,8 +95,8 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     EXPECT_EQ(s.PlayerTotal, 0);
     EXPECT_EQ(board.caption(Label::ptotal), "0");
     EXPECT_EQ(board.caption(Label::sheet), "1");
-    EXPECT_EQ(s.BonusSheet, 0);
-    EXPECT_EQ(s.ShipPending, 0);
+    EXPECT_FALSE(s.BonusSheet);
+    EXPECT_FALSE(s.ShipPending);
     EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(s.free, 0);
     EXPECT_FALSE(board.timers().enabled(TimerId::LineFlash));

@@ -14,8 +14,8 @@ TEST_F(RevealTest, TheRevealOpensOneBoxASecondLeftToRight) {
               (std::vector<std::string>{"102", "BLANKB", "BLANKB", "BLANKB", "BLANKB"}));
     EXPECT_TRUE(s.Picture(reelBox(1)).enabled);
     EXPECT_FALSE(s.Picture(reelBox(2)).enabled);
-    EXPECT_EQ(s.ColumnClosed(1), 0);
-    EXPECT_EQ(s.ColumnClosed(2), 1);
+    EXPECT_FALSE(s.ColumnClosed(1));
+    EXPECT_TRUE(s.ColumnClosed(2));
     clock.advance(4000);
     EXPECT_EQ(reelPictures(), (std::vector<std::string>{"102", "117", "132", "147", "162"}));
     EXPECT_EQ(s.RevealStep, 6);
@@ -52,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, FreeTest,
                          });
 
 TEST_F(RevealTest, MoneyPaysAThousandAndFifteenHundredOnABonusSheet) {
-    for (int bonus : {0, 1}) {
+    for (const bool bonus : {false, true}) {
         startGame({Money, 17, 32, 47, 62});
-        s.BonusSheet = static_cast<std::int16_t>(bonus);
+        s.BonusSheet = bonus;
         s.stotal = 200;
         clock.advance(1000);
-        EXPECT_EQ(s.stotal, bonus == 1 ? 1700 : 1200);
+        EXPECT_EQ(s.stotal, bonus ? 1700 : 1200);
         EXPECT_EQ(sound.calls.back(), 113);
     }
 }
@@ -79,7 +79,7 @@ TEST_P(SkullTest, ASkullOnANormalSheetHalvesTheSheetTotalToEven) {
     clock.advance(1000);
     EXPECT_EQ(s.stotal, GetParam().after);
     EXPECT_EQ(board.caption(Label::stotal), std::to_string(GetParam().after));
-    EXPECT_EQ(s.ColumnClosed(1), 0); // open once the skull has taken effect
+    EXPECT_FALSE(s.ColumnClosed(1)); // open once the skull has taken effect
     EXPECT_EQ(s.RevealStep, 2);
     EXPECT_EQ(sound.calls.back(), 109);
 }
@@ -107,7 +107,7 @@ class BonusSkullTest : public BoardTest, public ::testing::WithParamInterface<in
 TEST_P(BonusSkullTest, OnABonusSheetEveryRollEitherTurnsTheSkullOrHalves) {
     const int roll = GetParam();
     startGame({Skull, 17, 32, 47, 62});
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     s.stotal = 1000;
     random.script(chance(roll - 1, 10));
     clock.advance(1000);
@@ -116,7 +116,7 @@ TEST_P(BonusSkullTest, OnABonusSheetEveryRollEitherTurnsTheSkullOrHalves) {
     EXPECT_EQ(s.RevealStep, turns ? 1 : 2); // only a halving advances at once
     EXPECT_EQ(board.timers().enabled(TimerId::BlueWildAnimation), turns);
     EXPECT_EQ(board.timers().enabled(TimerId::ReelReveal), !turns);
-    EXPECT_EQ(s.ColumnClosed(1), turns ? 1 : 0);
+    EXPECT_EQ(s.ColumnClosed(1), turns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, BonusSkullTest, ::testing::Range(1, 11),
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, BonusSkullTest, ::testing::Range(1, 11),
 
 TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrames) {
     startGame({17 - 15, Skull, 32, 47, 62});
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     clock.advance(1000);          // box 1
     random.script(chance(4, 10)); // roll 5
     clock.advance(1000);          // box 2: the skull
@@ -145,7 +145,7 @@ TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrame
     }
     EXPECT_FALSE(board.timers().enabled(TimerId::BlueWildAnimation));
     EXPECT_EQ(board.timers().interval(TimerId::BlueWildAnimation), 1000);
-    EXPECT_EQ(s.ColumnClosed(2), 0);
+    EXPECT_FALSE(s.ColumnClosed(2));
     EXPECT_EQ(s.RevealStep, 3);
     clock.advance(999);
     EXPECT_EQ(s.Picture(reelBox(3)).picture, "BLANKB");
@@ -155,7 +155,7 @@ TEST_F(RevealTest, ASkullTurningIntoABlueWildRestsASecondThenAnimatesTwelveFrame
 
 TEST_F(RevealTest, AfterAnAnimationCutShortTheNextSkullStillRestsASecond) {
     startGame({Skull, 17, 32, 47, 62});
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     random.script(chance(0, 10));
     clock.advance(1000 + 1000 + 75); // the skull turns: two frames shown
     ASSERT_EQ(board.timers().interval(TimerId::BlueWildAnimation), 75);
@@ -171,7 +171,7 @@ TEST_F(RevealTest, AfterAnAnimationCutShortTheNextSkullStillRestsASecond) {
 
 TEST_F(RevealTest, ABlueWildBornInColumnFiveEndsTheReveal) {
     startGame({2, 17, 32, 47, Skull});
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     s.Ship = ShipState::GameOver;
     clock.advance(4000);
     random.script(chance(0, 10));
@@ -205,7 +205,7 @@ TEST_F(RevealTest, TheFirstRevealStepEnablesTheShipCell) {
 struct TakeUpCase {
     const char* name;
     int draw;
-    int columnClosed;
+    bool columnClosed;
     int whiteWildColumn;
     bool takesUp;
 };
@@ -216,7 +216,7 @@ TEST_P(TakeUpTest, OnlyAnOpenWhiteWildIsTakenUpAndOnlyOneAtATime) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
     s.Draw(3) = static_cast<std::int16_t>(GetParam().draw);
-    s.ColumnClosed(3) = static_cast<std::int16_t>(GetParam().columnClosed);
+    s.ColumnClosed(3) = GetParam().columnClosed;
     s.WhiteWildColumn = static_cast<std::int16_t>(GetParam().whiteWildColumn);
     board.clickPicture(reelBox(3));
     EXPECT_EQ(s.WhiteWildColumn, GetParam().takesUp ? 3 : GetParam().whiteWildColumn);
@@ -225,10 +225,10 @@ TEST_P(TakeUpTest, OnlyAnOpenWhiteWildIsTakenUpAndOnlyOneAtATime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeUpTest,
-                         ::testing::Values(TakeUpCase{"OpenWhiteWild", WildWhite, 0, 0, true},
-                                           TakeUpCase{"ClosedColumn", WildWhite, 1, 0, false},
-                                           TakeUpCase{"NotAWhiteWild", WildBlue, 0, 0, false},
-                                           TakeUpCase{"AnotherIsHeld", WildWhite, 0, 1, false}),
+                         ::testing::Values(TakeUpCase{"OpenWhiteWild", WildWhite, false, 0, true},
+                                           TakeUpCase{"ClosedColumn", WildWhite, true, 0, false},
+                                           TakeUpCase{"NotAWhiteWild", WildBlue, false, 0, false},
+                                           TakeUpCase{"AnotherIsHeld", WildWhite, false, 1, false}),
                          CaseName);
 
 TEST_F(RevealTest, AHeldWhiteWildTurnsUntilSpentThenShowsUsed) {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The reel boxes keep what was drawn, whatever becomes of the result.
 TEST_F(ReviewTest, ReelKeepsTheDrawnValueAfterDrawIsSpentOrTurned) {
     startGame({2, 17, 32, 47, Skull});
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     clock.advance(4000);
     random.script(chance(0, 10)); // the skull turns
     clock.advance(1000 + 1000);
@@ -163,7 +163,7 @@ TEST_F(ReviewTest, APendingEndStartedFromTheCentreCellEndsAtTheNextCentreClick) 
     startGame({2, 17, 32, 47, 62});
     revealAll();
     s.stotal = 12500;
-    s.ShipPending = 1;
+    s.ShipPending = true;
     files.tenthScore = 0;
     board.clickPicture(ShipCell);
     EXPECT_EQ(s.Ship, ShipState::Playing);
@@ -184,7 +184,7 @@ TEST_F(ReviewTest, ADrawReseedsPerColumnAndPerSymbolPick) {
     random.reseeds = 0;
     spin({3, Free, 33, WildBlue, Skull});
     EXPECT_EQ(random.reseeds, 5 + 3);
-    s.BonusSheet = 1;
+    s.BonusSheet = true;
     random.script(chance(9, 10));
     revealAll();
     EXPECT_EQ(random.reseeds, 5 + 3);

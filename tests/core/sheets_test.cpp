@@ -15,10 +15,10 @@ class SheetsTest : public BoardTest {
             }
         }
         for (int k = 2; k <= 12; ++k) {
-            s.LineOpen(k) = k == 6 || k == 11 ? 1 : 0;
+            s.LineOpen(k) = k == 6 || k == 11;
         }
         s.Draw(1) = s.Card(1, 1);
-        s.ColumnClosed(1) = 0;
+        s.ColumnClosed(1) = false;
         click(1, 1);
         clock.advance(3 * (50 + 12 * 75) + 1000 + 24 * 75);
         ASSERT_EQ(s.OpenLines, 0);
@@ -46,7 +46,7 @@ TEST_F(SheetsTest, TheShipDoesNothingDuringTheFullCardFlashAndDealsAfterIt) {
         }
     }
     for (int k = 1; k <= 12; ++k) {
-        s.LineOpen(k) = k == 1 ? 1 : 0;
+        s.LineOpen(k) = k == 1;
     }
     s.Draw(1) = 1;
     click(1, 1);
@@ -74,7 +74,7 @@ TEST_F(SheetsTest, TheNextSheetSettlesTheTotalKeepsTheSpinsAndRevealsANewCard) {
     EXPECT_EQ(board.caption(Label::ptotal), std::to_string(sheetTotal));
     EXPECT_EQ(board.caption(Label::stotal), "0");
     EXPECT_EQ(s.spin, spins);
-    EXPECT_EQ(s.BonusSheet, 1);
+    EXPECT_TRUE(s.BonusSheet);
     EXPECT_EQ(s.OpenLines, 12);
     EXPECT_FALSE(s.Picture(ShipCell).enabled);
     EXPECT_TRUE(s.Picture(1).enabled);
@@ -84,7 +84,7 @@ TEST_F(SheetsTest, TheNextSheetSettlesTheTotalKeepsTheSpinsAndRevealsANewCard) {
     clock.advance(6);
     EXPECT_EQ(sound.calls.front(), 104);
     EXPECT_TRUE(board.timers().enabled(TimerId::CardReveal)); // the card reveal, not a normal draw
-    EXPECT_EQ(s.NormalDraw, 1);
+    EXPECT_TRUE(s.NormalDraw);
     scriptDraw({3, 18, 33, 48, 63}, s.spin);
     clock.advance(25 * 75);
     EXPECT_EQ(s.spin, spins - 1);
@@ -95,14 +95,14 @@ TEST_F(SheetsTest, TheNextSheetSettlesTheTotalKeepsTheSpinsAndRevealsANewCard) {
 
 TEST_F(SheetsTest, SheetsAlternateNormalAndBonus) {
     startGame({2, 17, 32, 47, 62});
-    std::vector<int> bonus{s.BonusSheet};
+    std::vector<bool> bonus{s.BonusSheet};
     for (int sheet = 2; sheet <= 4; ++sheet) {
         revealAll();
         finishCard();
         nextSheet({2, 17, 32, 47, 62});
         bonus.push_back(s.BonusSheet);
     }
-    EXPECT_EQ(bonus, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(bonus, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(board.caption(Label::sheet), "4");
 }
 
@@ -121,7 +121,7 @@ TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTab
     revealAll();
     files.tenthScore = GetParam().tenthScore;
     s.stotal = GetParam().finalTotal - 200;
-    s.ShipPending = 1;
+    s.ShipPending = true;
     click(2, 1); // does not daub: 16 is not 17; starts the game-over event
     clock.advance(1);
     ASSERT_EQ(s.Ship, ShipState::GameOver);

@@ -23,8 +23,8 @@ class InvariantWatch {
             }
         }
         int open = 0;
-        for (const std::int16_t flag : s.LineOpen) {
-            open += flag;
+        for (const bool flag : s.LineOpen) {
+            open += flag ? 1 : 0;
         }
         // Only while a paid line flashes, and from the full-card flash on, may the
         // count lag behind the flags.
@@ -39,7 +39,7 @@ class InvariantWatch {
         ASSERT_GE(s.stotal, 0) << where.str();
         ASSERT_GE(s.free, 0) << where.str();
         ASSERT_LE(s.free, 3) << where.str();
-        ASSERT_TRUE(s.BonusSheet == 0 || s.BonusSheet == 1) << where.str();
+        ASSERT_TRUE(!s.BonusSheet || s.BonusSheet) << where.str();
         ASSERT_TRUE(shipMoveAllowed(previousShip_, s.Ship, event))
             << where.str() << ": Ship " << previousShip_ << " -> " << s.Ship;
         previousShip_ = s.Ship;

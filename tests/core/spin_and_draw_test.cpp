@@ -17,7 +17,7 @@ TEST_F(SpinTest, TheFirstDrawTakesASpinAtOnceAndADaubMakesTheNextSpinCostOne) {
     EXPECT_TRUE(s.LabelspinEnabled);
     EXPECT_TRUE(board.timers().enabled(TimerId::ReelReveal));
     for (int c = 1; c <= 5; ++c) {
-        EXPECT_EQ(s.ColumnClosed(c), 1);
+        EXPECT_TRUE(s.ColumnClosed(c));
     }
 
     click(1, 1); // 1 matches column 1's ball: daubed before its box opens
@@ -130,7 +130,7 @@ TEST_F(SpinTest, TheNormalDrawDisablesTheReelBoxesAndFillsDrawAndReel) {
     EXPECT_EQ(s.Reel(1), ReelValue{std::int16_t{103}});
     EXPECT_EQ(s.Reel(2), ReelValue{std::string("FREE")});
     EXPECT_EQ(s.Reel(5), ReelValue{std::string("SKULL")});
-    EXPECT_EQ(s.SymbolDrawn, 1);
+    EXPECT_TRUE(s.SymbolDrawn);
     EXPECT_EQ(s.RevealStep, 1);
     EXPECT_TRUE(board.timers().enabled(TimerId::ReelReveal));
 }
@@ -161,7 +161,7 @@ struct AssessmentCase {
     std::array<bool, 5> reachable; // whether the draw matches one of them
     bool symbolDrawn;
     ShipState ship;
-    int shipPending;
+    bool shipPending;
 };
 
 class AssessmentTest : public BoardTest, public ::testing::WithParamInterface<AssessmentCase> {};
@@ -179,7 +179,7 @@ TEST_P(AssessmentTest, TheLastSpinDecidesWhetherTheGameGoesOn) {
     }
     s.spin = 1;
     s.DaubCount = 1;
-    s.ShipPending = 1; // the assessment always starts afresh
+    s.ShipPending = true; // the assessment always starts afresh
     board.clickLabelspin();
     clock.advance(6);
     std::vector<int> draw;
@@ -209,18 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, AssessmentTest,
     ::testing::Values(
         // More than two columns can take the draw: the game goes on.
-        AssessmentCase{"ThreeReachableColumnsGoOn", {2, 2, 2, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, 0},
+        AssessmentCase{"ThreeReachableColumnsGoOn", {2, 2, 2, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, false},
         // A column with two or more undaubed cells and only two reachable columns: over.
-        AssessmentCase{"TwoCellsLeftNoSymbolIsPending", {2, 1, 0, 0, 0}, {false, true, false, false, false}, false, ShipState::Playing, 1},
-        AssessmentCase{"TwoCellsLeftWithSymbolEndsAfterTheReveal", {2, 0, 0, 0, 0}, {false, false, false, false, true}, true, ShipState::GameOver, 0},
+        AssessmentCase{"TwoCellsLeftNoSymbolIsPending", {2, 1, 0, 0, 0}, {false, true, false, false, false}, false, ShipState::Playing, true},
+        AssessmentCase{"TwoCellsLeftWithSymbolEndsAfterTheReveal", {2, 0, 0, 0, 0}, {false, false, false, false, true}, true, ShipState::GameOver, false},
         // Single cells that every column can take: the game goes on.
-        AssessmentCase{"EverySingleReachableGoesOn", {1, 1, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, 0},
+        AssessmentCase{"EverySingleReachableGoesOn", {1, 1, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, false},
         // A single cell that this draw cannot reach.
-        AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, ShipState::Playing, 1},
-        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, 0},
+        AssessmentCase{"AnUnreachableSingleIsPending", {1, 1, 0, 0, 0}, {true, false, false, false, false}, false, ShipState::Playing, true},
+        AssessmentCase{"TwoCellsLeftAndTwoMoreReachableGoOn", {2, 1, 1, 0, 0}, {true, true, true, false, false}, false, ShipState::Playing, false},
         // Exactly two reachable columns are not enough to go on.
-        AssessmentCase{"TwoReachableColumnsNoSymbolArePending", {2, 2, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, 1},
-        AssessmentCase{"TwoReachableColumnsWithSymbolEndAfterTheReveal", {2, 2, 0, 0, 0}, {true, true, false, false, false}, true, ShipState::GameOver, 0}),
+        AssessmentCase{"TwoReachableColumnsNoSymbolArePending", {2, 2, 0, 0, 0}, {true, true, false, false, false}, false, ShipState::Playing, true},
+        AssessmentCase{"TwoReachableColumnsWithSymbolEndAfterTheReveal", {2, 2, 0, 0, 0}, {true, true, false, false, false}, true, ShipState::GameOver, false}),
     CaseName);
 // clang-format on
 
@@ -244,7 +244,7 @@ TEST_F(SpinTest, TheCentreCellCountsInTheAssessmentLikeAnyOther) {
     scriptDraw({1, 16, s.Card(3, 3), 50, 70}, 0);
     clock.advance(1);
     EXPECT_EQ(s.Ship, ShipState::Playing);
-    EXPECT_EQ(s.ShipPending, 0);
+    EXPECT_FALSE(s.ShipPending);
 }
 
 } // namespace

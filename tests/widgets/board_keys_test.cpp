@@ -53,7 +53,7 @@ QStringList snapshot(const BoardOnScreen& game) {
         seen << QString::fromStdString(game.board.caption(label));
     }
     for (int c = 1; c <= 5; ++c) {
-        seen << QStringLiteral("Draw %1 closed %2").arg(s.Draw(c)).arg(s.ColumnClosed(c));
+        seen << QStringLiteral("Draw %1 closed %2").arg(s.Draw(c)).arg(s.ColumnClosed(c) ? 1 : 0);
     }
     seen << QStringLiteral("Ship %1 DaubCount %2 WhiteWildColumn %3 SplatFrame %4")
                 .arg(static_cast<int>(s.Ship))

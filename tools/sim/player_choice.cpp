@@ -28,7 +28,7 @@ int bestCell(const GameState& s, int column) {
                     daubed += s.Card(cell.c, cell.r) == 0 ? 1 : 0;
                     through = through || (cell.c == c && cell.r == r);
                 }
-                if (through && s.LineOpen(k) == 1) {
+                if (through && s.LineOpen(k)) {
                     score += daubed * daubed + 1;
                 }
             }
@@ -77,7 +77,7 @@ int daubChoice(const Board& board) {
             }
             continue;
         }
-        if (s.ColumnClosed(c) != 0) {
+        if (s.ColumnClosed(c)) {
             continue;
         }
         if (draw == SymbolWildBlue || (draw == SymbolFree && s.free == FreesForBonus)) {
@@ -97,7 +97,7 @@ PlayerClick idleChoice(const Board& board) {
     if (s.Ship == ShipState::GameOver || s.OpenLines == 0) {
         return {PlayerClick::On::Box, ShipCell};
     }
-    if (s.ShipPending == 1) {
+    if (s.ShipPending) {
         const int box = bestCell(s, 0);
         return {PlayerClick::On::Box, box != 0 ? box : 1};
     }
