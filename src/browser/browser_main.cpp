@@ -4,6 +4,7 @@
 
 #include "browser_frame.h"
 #include "browser_protocol.h"
+#include "game_language.h"
 #include "game_link.h"
 #include "web_engine_switches.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillbay-browser"));
+    // The game's words, Qt's and the web engine's own in the player's language.
+    quillbay::installTranslations({QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
 
     QCommandLineParser options;
     const QCommandLineOption view(QString::fromLatin1(protocol::ViewOption),

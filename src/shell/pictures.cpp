@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "cursor_and_icon.h"
+#include "game_language.h"
 #include "png_images.h"
 
 #include <QFile>
@@ -16,8 +17,17 @@ namespace quillbay {
 
 namespace {
 
+// A picture that carries words is drawn once more for each language, under
+// :/bitmaps/LANGUAGE/; the others are the same in every language.
 QString bitmapPath(const QString& name, bool highDpi) {
-    const QString base = QStringLiteral(":/bitmaps/") + name;
+    const QString language = pictureLanguage();
+    QString base = QStringLiteral(":/bitmaps/") + name;
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral(":/bitmaps/%1/").arg(language) + name;
+        if (QFile::exists(translated + QStringLiteral(".png"))) {
+            base = translated;
+        }
+    }
     if (highDpi && QFile::exists(base + QStringLiteral("@2x.png"))) {
         return base + QStringLiteral("@2x.png");
     }

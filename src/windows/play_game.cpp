@@ -1,6 +1,7 @@
 #include "play_game.h"
 
 #include "fonts.h"
+#include "game_language.h"
 #include "game_windows.h"
 #include "launched_browser.h"
 #include "main_window.h"
@@ -21,6 +22,8 @@
 namespace quillbay {
 
 int playGame(QApplication& app, StartWatch* watch) {
+    // First, so every word and picture comes in the player's language.
+    installTranslations();
     // SDL loads and starts on its thread while the windows are made.
     SdlSoundPlayer sound;
     // Decoded beside the start-up: the first windows' pictures.

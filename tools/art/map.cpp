@@ -8,6 +8,7 @@
 #include "palette.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -272,12 +273,33 @@ void drawPanel(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 3, 3);
 }
 
+// A word of the board's side panels.
+QString mapWord(const char* text) {
+    return QCoreApplication::translate("Map", text);
+}
+
 void drawTableRow(QPainter& p, qreal y, const QString& left, const QString& right,
-                  const QFont& font, qreal equals) {
+                  const QFont& font, qreal equals, qreal panelLeft) {
     const QColor ink = palette::Ink;
-    // Right-align the left part on the "=", left-align the value after it.
+    // Right-align the left part on the "=", left-align the value after it;
+    // a left part too long for the panel is drawn smaller.
     QPainterPath leftPath;
     leftPath.addText(0, 0, font, left);
+    const qreal room = equals - 5 - (panelLeft + 4);
+    if (leftPath.boundingRect().right() > room + 0.5) {
+        QFont smaller = font;
+        while (smaller.pointSizeF() > font.pointSizeF() * 0.6) {
+            smaller.setPointSizeF(smaller.pointSizeF() * 0.95);
+            leftPath = QPainterPath();
+            leftPath.addText(0, 0, smaller, left);
+            if (leftPath.boundingRect().right() <= room + 0.5) {
+                break;
+            }
+        }
+        if (leftPath.boundingRect().right() > room + 0.5) {
+            noteOverflow(left, QRectF(panelLeft + 4, y - 10, room, 12), leftPath.boundingRect());
+        }
+    }
     const qreal leftWidth = leftPath.boundingRect().right();
     leftPath.translate(equals - 5 - leftWidth, y);
     p.fillPath(leftPath, ink);
@@ -323,35 +345,39 @@ void drawLeftPanel(QPainter& p) {
     const QRectF sheet(8, 53, 134, 98);
     drawPanel(p, sheet);
     drawLettering(p, QRectF(sheet.left(), sheet.top() + 3, sheet.width(), 12),
-                  QStringLiteral("Spins in Hand"), heading, palette::Ink);
+                  mapWord(QT_TRANSLATE_NOOP("Map", "Spins in Hand")), heading, palette::Ink);
     drawLettering(p, QRectF(sheet.left(), sheet.top() + 15, sheet.width(), 12),
-                  QStringLiteral("Sheet Bonus"), heading, palette::Ink);
+                  mapWord(QT_TRANSLATE_NOOP("Map", "Sheet Bonus")), heading, palette::Ink);
     const qreal sheetEquals = 66;
     qreal y = sheet.top() + 40;
-    for (const auto& [spins, bonus] : {std::pair{"3+", "10,000"}, std::pair{"2", "7,000"},
-                                       std::pair{"1", "4,000"}, std::pair{"0", "2,000"}}) {
-        drawTableRow(p, y, QString::fromLatin1(spins), QString::fromLatin1(bonus), rowBold,
-                     sheetEquals);
+    for (const auto& [spins, bonus] : {std::pair{"3+", QT_TRANSLATE_NOOP("Map", "10,000")},
+                                       std::pair{"2", QT_TRANSLATE_NOOP("Map", "7,000")},
+                                       std::pair{"1", QT_TRANSLATE_NOOP("Map", "4,000")},
+                                       std::pair{"0", QT_TRANSLATE_NOOP("Map", "2,000")}}) {
+        drawTableRow(p, y, QString::fromLatin1(spins), mapWord(bonus), rowBold, sheetEquals,
+                     sheet.left());
         y += line;
     }
     drawLettering(p, QRectF(sheet.left(), y - 9, sheet.width(), 12),
-                  QStringLiteral("+ 5 Bonus Spins"), rowBold, QColor(0x1C, 0x60, 0x20));
+                  mapWord(QT_TRANSLATE_NOOP("Map", "+ 5 Bonus Spins")), rowBold,
+                  QColor(0x1C, 0x60, 0x20));
 
     // Extra spins for three, four or five daubs in one spin.
     const QRectF spin(8, 156, 134, 100);
     drawPanel(p, spin);
     drawLettering(p, QRectF(spin.left(), spin.top() + 3, spin.width(), 12),
-                  QStringLiteral("Spin Bonus"), heading, palette::Ink);
+                  mapWord(QT_TRANSLATE_NOOP("Map", "Spin Bonus")), heading, palette::Ink);
     const qreal spinEquals = 94;
     y = spin.top() + 28;
     for (const auto& [count, plain, wild] :
-         {std::tuple{"5 in a Row", "7", "6"}, std::tuple{"4 in a Row", "5", "4"},
-          std::tuple{"3 in a Row", "3", "2"}}) {
-        drawTableRow(p, y, QString::fromLatin1(count), QString::fromLatin1(plain), rowBold,
-                     spinEquals);
+         {std::tuple{QT_TRANSLATE_NOOP("Map", "5 in a Row"), "7", "6"},
+          std::tuple{QT_TRANSLATE_NOOP("Map", "4 in a Row"), "5", "4"},
+          std::tuple{QT_TRANSLATE_NOOP("Map", "3 in a Row"), "3", "2"}}) {
+        drawTableRow(p, y, mapWord(count), QString::fromLatin1(plain), rowBold, spinEquals,
+                     spin.left());
         y += line;
-        drawTableRow(p, y, QStringLiteral("with Wilds"), QString::fromLatin1(wild), row,
-                     spinEquals);
+        drawTableRow(p, y, mapWord(QT_TRANSLATE_NOOP("Map", "with Wilds")),
+                     QString::fromLatin1(wild), row, spinEquals, spin.left());
         y += line + 0.8;
     }
 }
@@ -458,7 +484,7 @@ void drawSpinButton(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(shine);
     p.drawRoundedRect(r.adjusted(4, 2.5, -4, -r.height() / 2), 4, 4);
-    drawLettering(p, r.translated(0, 0.5), QString::fromUtf8(words::PressToSpin),
+    drawLettering(p, r.translated(0, 0.5), words::translated(words::MapContext, words::PressToSpin),
                   artFont(Face::Serif, 14), palette::GoldLight, QColor(0x40, 0x04, 0x00), 0.9);
 }
 
@@ -466,12 +492,13 @@ void drawRightPanel(QPainter& p) {
     const QRectF zone(482, 4, 154, 317);
     drawPanel(p, zone);
     drawBanner(p, QRectF(zone.left() + 12, 12, zone.width() - 24, 20),
-               QStringLiteral("Scoring Zone"));
+               mapWord(QT_TRANSLATE_NOOP("Map", "Scoring Zone")));
     const QFont caption = artFont(Face::Serif, 10.5);
     for (const Counter& counter : Counters) {
         const QRectF above(counter.label.left(), counter.label.top() - 13.5, counter.label.width(),
                            12);
-        drawLettering(p, above, QString::fromLatin1(counter.caption), caption, palette::Ink);
+        drawLettering(p, above, words::translated(words::MapContext, counter.caption), caption,
+                      palette::Ink);
         drawPlaque(p, counter.label);
     }
     drawSpinButton(p);

@@ -2,7 +2,9 @@
 // card is full; SHIP2 flies black sails and says Game Over.
 #include "artwork.h"
 #include "lettering.h"
+
 #include "palette.h"
+#include <QCoreApplication>
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -143,11 +145,13 @@ void paintShip(QPainter& p, bool gameOver) {
     drawSea(p, gameOver);
     drawShip(p, gameOver);
     if (gameOver) {
-        drawRibbon(p, QStringLiteral("Game Over"), QColor(0xB0, 0x10, 0x10),
-                   QColor(0x40, 0x00, 0x00));
+        //: On the ribbon of the board's last ship, about 50 pixels wide.
+        drawRibbon(p, QCoreApplication::translate("BoardPictures", "Game Over"),
+                   QColor(0xB0, 0x10, 0x10), QColor(0x40, 0x00, 0x00));
     } else {
-        drawRibbon(p, QStringLiteral("Continue"), QColor(0x1C, 0x8C, 0x30),
-                   QColor(0x0A, 0x3A, 0x10));
+        //: On the ribbon of the ship that deals the next sheet, about 50 pixels wide.
+        drawRibbon(p, QCoreApplication::translate("BoardPictures", "Continue"),
+                   QColor(0x1C, 0x8C, 0x30), QColor(0x0A, 0x3A, 0x10));
     }
 }
 

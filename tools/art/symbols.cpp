@@ -4,7 +4,9 @@
 // Shapes and colours differ so each reads at a glance without its word.
 #include "artwork.h"
 #include "lettering.h"
+
 #include "palette.h"
+#include <QCoreApplication>
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -149,8 +151,9 @@ void paintFree(QPainter& p) {
     p.setPen(QPen(QColor(0x0C, 0x40, 0x14), 0.9));
     p.setBrush(green);
     p.drawPath(ribbon);
-    drawLettering(p, band, QStringLiteral("FREE"), artFont(Face::Sans, 11.5), Qt::white,
-                  QColor(0x0C, 0x40, 0x14), 0.9);
+    //: The FREE symbol's word, in capitals; the help and the splash name it so too.
+    drawLettering(p, band, QCoreApplication::translate("BoardPictures", "FREE"),
+                  artFont(Face::Sans, 11.5), Qt::white, QColor(0x0C, 0x40, 0x14), 0.9);
 }
 
 void drawCoin(QPainter& p, QPointF centre, qreal rx, qreal ry) {
@@ -227,8 +230,10 @@ void drawWheel(QPainter& p) {
     p.setPen(QPen(palette::Gold, 1.3));
     p.setBrush(hub);
     p.drawEllipse(Centre, 11, 11);
-    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12), QStringLiteral("Wild"),
-                  artFont(Face::Sans, 9.5), Qt::white, navy, 0.5);
+    //: At the heart of the blue wild, 22 pixels wide.
+    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12),
+                  QCoreApplication::translate("BoardPictures", "Wild"), artFont(Face::Sans, 9.5),
+                  Qt::white, navy, 0.5);
 }
 
 // The white wild: an ivory eight-pointed compass star with the word at its heart.
@@ -268,8 +273,9 @@ void drawStar(QPainter& p) {
     p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(Centre, 10.5, 10.5);
-    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12), QStringLiteral("Wild"),
-                  artFont(Face::Sans, 9.5), QColor(0x10, 0x30, 0x70));
+    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12),
+                  QCoreApplication::translate("BoardPictures", "Wild"), artFont(Face::Sans, 9.5),
+                  QColor(0x10, 0x30, 0x70));
 }
 
 enum class Wild { Blue, White };
@@ -299,8 +305,9 @@ void paintWild(QPainter& p, Wild wild, qreal turn, bool used) {
     p.setPen(QPen(QColor(0xC8, 0x00, 0x10), 2));
     p.setBrush(QColor(255, 255, 255, 215));
     p.drawRoundedRect(stamp, 3, 3);
-    drawLettering(p, stamp, QStringLiteral("Used"), artFont(Face::Serif, 15),
-                  QColor(0xC8, 0x00, 0x10));
+    //: Stamped across a wild that has been used.
+    drawLettering(p, stamp, QCoreApplication::translate("BoardPictures", "Used"),
+                  artFont(Face::Serif, 15), QColor(0xC8, 0x00, 0x10));
     p.restore();
 }
 

@@ -4,8 +4,10 @@
 
 #include "artwork.h"
 #include "game_words.h"
+#include "lettering.h"
 #include "windows_common.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -106,14 +108,14 @@ void paintAbout(QPainter& painter) {
                    QRectF(8, 54, whole.width() - 16, 14), 11);
     painter.setFont(serif(12));
     painter.setPen(colour::fadedInk);
-    painter.drawText(QRectF(8, 68, whole.width() - 16, 15), Qt::AlignCenter,
-                     QString::fromUtf8(words::AboutVersion));
+    drawWords(painter, QRectF(8, 68, whole.width() - 16, 15), Qt::AlignCenter,
+              words::translated(words::AboutContext, words::AboutVersion));
     paintFlourish(painter, QPointF(whole.width() / 2, 88), 200, colour::fadedInk);
 
     paintChest(painter, QRectF(18, 100, 84, 64));
     TextColumn beside(painter, QRectF(112, 98, whole.width() - 128, 80));
     const auto paragraph = [](int index) {
-        return QString::fromUtf8(words::AboutParagraphs[index]);
+        return words::translated(words::AboutContext, words::AboutParagraphs[index]);
     };
     beside.paragraph(paragraph(0), serif(12), colour::ink);
 
@@ -130,10 +132,13 @@ void paintAbout(QPainter& painter) {
     small.space(2);
     small.paragraph(paragraph(4), serif(11), colour::fadedInk);
     small.space(2);
-    small.paragraph(QString::fromUtf8(words::AboutFarewell), serif(11, true), colour::ink);
+    small.paragraph(words::translated(words::AboutContext, words::AboutFarewell), serif(11, true),
+                    colour::ink);
 
-    paintButton(painter, InfoButton, QStringLiteral("Info"), true);
-    paintButton(painter, ExitButton, QStringLiteral("Exit"), true);
+    //: A button of the About window: more about the game, in the web browser.
+    paintButton(painter, InfoButton, QCoreApplication::translate("About", "Info"), true);
+    //: A button of the About window: closes it.
+    paintButton(painter, ExitButton, QCoreApplication::translate("About", "Exit"), true);
 }
 
 const ArtworkRegistration registration{{

@@ -1,5 +1,8 @@
 #include "windows_common.h"
 
+#include "lettering.h"
+
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -55,14 +58,14 @@ QRectF twipsRect(int x, int y, int width, int height) {
 
 QFont serif(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(scaledPixels(pixelSize));
     font.setBold(bold);
     return font;
 }
 
 QFont sans(int pixelSize, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(scaledPixels(pixelSize));
     font.setBold(bold);
     return font;
 }
@@ -175,7 +178,8 @@ void paintFlourish(QPainter& painter, QPointF centre, qreal width, const QColor&
     painter.restore();
 }
 
-void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bool enabled) {
+void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bool enabled,
+                 const QRectF& labelRoom) {
     painter.save();
     const QRectF body = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient face(body.topLeft(), body.bottomLeft());
@@ -200,19 +204,22 @@ void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bo
     painter.setFont(serif(pixels, true));
     if (enabled) {
         drawOutlinedText(painter, rect, Qt::AlignCenter, label, colour::paleGold,
-                         QColor(0x24, 0x12, 0x04));
+                         QColor(0x24, 0x12, 0x04), labelRoom);
     } else {
+        const int flags =
+            fitText(painter, labelRoom.isValid() ? labelRoom : rect, Qt::AlignCenter, label);
         painter.setPen(QColor(0xe6, 0xe2, 0xdc));
-        painter.drawText(rect.translated(0.7, 0.7), Qt::AlignCenter, label);
+        painter.drawText(rect.translated(0.7, 0.7), flags, label);
         painter.setPen(QColor(0x70, 0x6c, 0x66));
-        painter.drawText(rect, Qt::AlignCenter, label);
+        painter.drawText(rect, flags, label);
     }
     painter.restore();
 }
 
 void drawOutlinedText(QPainter& painter, const QRectF& rect, int flags, const QString& text,
-                      const QColor& fill, const QColor& outline) {
+                      const QColor& fill, const QColor& outline, const QRectF& room) {
     painter.save();
+    flags = fitText(painter, room.isValid() ? room : rect, flags, text);
     painter.setPen(withAlpha(outline, 200));
     static constexpr std::array<QPointF, 8> offsets{
         QPointF(-0.8, 0),    QPointF(0.8, 0),    QPointF(0, -0.8),   QPointF(0, 0.8),
@@ -236,7 +243,9 @@ void paintGameTitle(QPainter& painter, const QRectF& nameBox, const QRectF& subt
 
     painter.setFont(serif(subtitleSize, true));
     painter.setPen(colour::ink);
-    painter.drawText(subtitleBox, Qt::AlignCenter, QStringLiteral("T R E A S U R E   B I N G O"));
+    //: The game's kind under its name, spaced out a letter apart, words three spaces apart.
+    drawWords(painter, subtitleBox, Qt::AlignCenter,
+              QCoreApplication::translate("Title", "T R E A S U R E   B I N G O"));
 }
 
 TextColumn::TextColumn(QPainter& painter, const QRectF& column)
@@ -256,9 +265,13 @@ QRectF TextColumn::place(const QRectF& area, const QString& text, const QFont& f
     const QRectF used = painter_.boundingRect(open, layout, text);
     painter_.drawText(open, layout, text);
     painter_.restore();
-    if (used.bottom() > column_.bottom() + 0.5) {
-        qWarning("text runs past the bottom of its column by %.1f px: %s",
-                 used.bottom() - column_.bottom(), qPrintable(text.left(40)));
+    // Past the column's foot, or a word too long for its width: the picture is
+    // drawn again smaller.
+    if (used.bottom() > column_.bottom() + 0.5 || used.width() > area.width() + 0.5) {
+        noteOverflow(text,
+                     QRectF(area.left(), area.top(), area.width(),
+                            std::max(0.0, column_.bottom() - area.top())),
+                     used);
     }
     return used;
 }

@@ -42,12 +42,15 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal rim = 4);
 // A small gold flourish: a diamond between two fading rules.
 void paintFlourish(QPainter& painter, QPointF centre, qreal width, const QColor& colour);
 
-// A carved plaque with a label; disabled plaques are greyed and flat.
-void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bool enabled);
+// A carved plaque with a label; disabled plaques are greyed and flat. The
+// label fits `labelRoom` where something else is drawn on the plaque too.
+void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bool enabled,
+                 const QRectF& labelRoom = {});
 
-// Text centred on a point with a one-pixel dark rim, legible on any ground.
+// Text centred on a point with a one-pixel dark rim, legible on any ground;
+// it fits `room`, the rectangle itself unless told.
 void drawOutlinedText(QPainter& painter, const QRectF& rect, int flags, const QString& text,
-                      const QColor& fill, const QColor& outline);
+                      const QColor& fill, const QColor& outline, const QRectF& room = {});
 
 // The game's name in red lettering with a gold rim over its shadow, and the
 // spaced-out "TREASURE BINGO" under it, in ink of that pixel size.

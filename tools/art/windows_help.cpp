@@ -4,8 +4,10 @@
 
 #include "artwork.h"
 #include "help_pages.h"
+#include "lettering.h"
 #include "windows_common.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -38,8 +40,9 @@ void paintPageNumbers(QPainter& painter, int current) {
     painter.save();
     painter.setFont(serif(11, true));
     painter.setPen(colour::fadedInk);
-    painter.drawText(QRectF(12, 6, 36, 18), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Page"));
+    //: Before the six page numbers at the top of each help page.
+    drawWords(painter, QRectF(12, 6, 36, 18), Qt::AlignVCenter | Qt::AlignLeft,
+              QCoreApplication::translate("HelpPages", "Page"));
     for (int page = 1; page <= PageCount; ++page) {
         const QPointF centre(58 + (page - 1) * 25, 15);
         const bool here = page == current;
@@ -86,8 +89,14 @@ void tableRow(QPainter& painter, TextColumn& text, const QString& label,
     const qreal height = painter.fontMetrics().height();
     const QRectF row(text.remaining().left() + 12, text.top(), Body.width() - 24, height);
     const std::size_t first = ValueColumns.size() - values.size();
+    // The label keeps clear of the first column's values, each value of its
+    // neighbour's.
+    const qreal columnWidth = ValueColumns[1] - ValueColumns[0];
+    const QRectF labelBox(row.left(), row.top(),
+                          ValueColumns[first] - (header ? columnWidth : 44) - row.left(), height);
+    const int labelFlags = fitText(painter, labelBox, Qt::AlignLeft, label);
     if (!header) {
-        const QRectF labelBounds = painter.boundingRect(row, Qt::AlignLeft, label);
+        const QRectF labelBounds = painter.boundingRect(labelBox, labelFlags, label);
         const QRectF valueBounds = painter.boundingRect(
             QRectF(row.left(), row.top(), ValueColumns[first] - row.left(), height), Qt::AlignRight,
             values.front());
@@ -97,12 +106,14 @@ void tableRow(QPainter& painter, TextColumn& text, const QString& label,
                          QPointF(valueBounds.left() - 4, baseline));
     }
     painter.setPen(header ? colour::fadedInk : colour::ink);
-    painter.drawText(row, Qt::AlignLeft, label);
-    painter.setFont(serif(font.pixelSize(), true));
+    painter.drawText(labelFlags == Qt::AlignLeft ? row : labelBox, labelFlags, label);
     painter.setPen(header ? colour::fadedInk : colour::redInk);
     for (std::size_t index = 0; index < values.size(); ++index) {
         const qreal right = ValueColumns[first + index];
-        painter.drawText(QRectF(right - 90, row.top(), 90, height), Qt::AlignRight, values[index]);
+        painter.setFont(serif(font.pixelSize(), true));
+        const QRectF room(right - columnWidth + 4, row.top(), columnWidth - 4, height);
+        const int flags = fitText(painter, room, Qt::AlignRight, values[index]);
+        painter.drawText(QRectF(right - 90, row.top(), 90, height), flags, values[index]);
     }
     painter.restore();
     text.space(height);
@@ -143,6 +154,11 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
     constexpr std::array<int, 5> ReelRow{4, 22, 35, 60, 71};
     const qreal left = free.center().x() - CellWidth * 2.5;
     const qreal top = free.center().y() - (12 + CellHeight * 2 + 3) / 2;
+    // Text above that leaves the diagram too little room: the page is drawn smaller.
+    if (free.height() < 12 + CellHeight * 2 + 3 + 4) {
+        noteOverflow(QStringLiteral("(the columns diagram)"), free,
+                     QRectF(free.left(), free.top(), free.width(), 12 + CellHeight * 2 + 7));
+    }
     painter.save();
     for (int column = 0; column < 5; ++column) {
         const qreal x = left + column * CellWidth;
@@ -173,12 +189,20 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
     }
     painter.setFont(serif(11));
     painter.setPen(colour::fadedInk);
-    painter.drawText(QRectF(left - 62, top + 12, 58, CellHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("card"));
-    painter.drawText(QRectF(left - 62, top + 15 + CellHeight, 58, CellHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("boxes"));
-    painter.drawText(QRectF(left + CellWidth * 5 + 4, top + 12, 70, CellHeight * 2 + 3),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("click 22 to\nmark it off"));
+    //: Beside the card row of the help diagram.
+    drawWords(painter, QRectF(left - 62, top + 12, 58, CellHeight),
+              Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("HelpPages", "card"));
+    //: Beside the reel row of the help diagram: the five boxes under the card.
+    drawWords(painter, QRectF(left - 62, top + 15 + CellHeight, 58, CellHeight),
+              Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("HelpPages", "boxes"));
+    // The box reaches past the page; its words keep to the page's column.
+    const QRectF note(left + CellWidth * 5 + 4, top + 12, 70, CellHeight * 2 + 3);
+    const QRectF noteRoom = note.adjusted(0, 0, Body.right() - note.right(), 0);
+    //: Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.
+    const QString noteWords = QCoreApplication::translate("HelpPages", "click 22 to\nmark it off");
+    const int noteFlags = Qt::AlignLeft | Qt::AlignVCenter;
+    const int fittedFlags = fitText(painter, noteRoom, noteFlags, noteWords);
+    painter.drawText(fittedFlags == noteFlags ? note : noteRoom, fittedFlags, noteWords);
     painter.restore();
 }
 
@@ -210,11 +234,13 @@ void symbolRule(QPainter& painter, TextColumn& text, Symbol symbol, const QStrin
 void pageText(QPainter& painter, TextColumn& text, std::span<const words::HelpLine> lines) {
     using words::HelpPart;
     for (const words::HelpLine& line : lines) {
-        const QString said = QString::fromUtf8(line.text);
+        const QString said = line.text != nullptr && *line.text != '\0'
+                                 ? words::translated(words::HelpContext, line.text)
+                                 : QString::fromUtf8(line.text);
         std::vector<QString> cells;
         for (const char* cell : line.cells) {
             if (cell != nullptr) {
-                cells.push_back(QString::fromUtf8(cell));
+                cells.push_back(words::translated(words::HelpContext, cell));
             }
         }
         switch (line.part) {
@@ -280,7 +306,11 @@ void paintArrow(QPainter& painter, const QRectF& box, bool pointsRight, const QC
 void paintStepButton(QPainter& painter, bool forward, bool enabled) {
     const QRectF whole(QPointF(0, 0), ButtonSize);
     painter.fillRect(whole, QColor(0xe6, 0xcc, 0x92));
-    paintButton(painter, whole, forward ? QStringLiteral("Next") : QStringLiteral("Back"), enabled);
+    //: The help pages' buttons; the arrows leave the word about 110 pixels.
+    paintButton(painter, whole,
+                forward ? QCoreApplication::translate("HelpPages", "Next")
+                        : QCoreApplication::translate("HelpPages", "Back"),
+                enabled, whole.adjusted(24, 0, -24, 0));
     const QColor fill = enabled ? colour::gold : QColor(0xd0, 0xcc, 0xc4);
     const QColor edge = enabled ? QColor(0x24, 0x12, 0x04) : QColor(0x70, 0x6c, 0x66);
     for (int arrow = 0; arrow < 2; ++arrow) {

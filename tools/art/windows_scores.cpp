@@ -3,8 +3,10 @@
 // whose combo box and start button the prompt is written.
 
 #include "artwork.h"
+#include "lettering.h"
 #include "windows_common.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -35,23 +37,29 @@ void paintHigh(QPainter& painter) {
 
     painter.setFont(serif(19, true));
     drawOutlinedText(painter, QRectF(6, 6, whole.width() - 12, 24), Qt::AlignCenter,
-                     QStringLiteral("Top Ten Treasure Hunters"), colour::gold,
-                     QColor(0x30, 0x18, 0x00));
+                     QCoreApplication::translate("HighScores", "Top Ten Treasure Hunters"),
+                     colour::gold, QColor(0x30, 0x18, 0x00));
     paintFlourish(painter, QPointF(whole.width() / 2, 34), 200, colour::gold);
 
     // Headings over the columns where the rows are printed.
     const qreal headingTop = 39;
     painter.setFont(serif(14, true));
     painter.setPen(colour::paleGold);
-    const auto headingAt = [&](int column, const QString& text) {
-        painter.drawText(QRectF(column / 15.0, headingTop, 100, 17),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    // Each heading keeps to its column: up to the next one, or the frame.
+    const auto headingAt = [&](int column, int nextColumn, const QString& text) {
+        const QRectF box(column / 15.0, headingTop, 100, 17);
+        const QRectF room(box.left(), box.top(), nextColumn / 15.0 - 4 - box.left(), box.height());
+        painter.save();
+        const int flags = fitText(painter, room, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.drawText(box, flags, text);
+        painter.restore();
     };
-    headingAt(DateColumn, QStringLiteral("Date"));
-    headingAt(NameColumn, QStringLiteral("Name"));
+    headingAt(DateColumn, NameColumn, QCoreApplication::translate("HighScores", "Date"));
+    headingAt(NameColumn, ScoreColumn, QCoreApplication::translate("HighScores", "Name"));
     // The window prints a blank before each score, so the heading starts
     // where the digits do.
-    headingAt(ScoreColumn + 60, QStringLiteral("Score"));
+    headingAt(ScoreColumn + 60, HighSize.width() * 15 - 60,
+              QCoreApplication::translate("HighScores", "Score"));
     painter.setPen(QPen(QColor(0xe0, 0xb0, 0x40, 170), 1));
     painter.drawLine(QPointF(10, 57.5), QPointF(whole.width() - 10, 57.5));
 
@@ -74,7 +82,9 @@ void paintHigh(QPainter& painter) {
     // "Continue", centred on its hot spot, with a pointing arrow before it.
     painter.setFont(serif(14, true));
     const QRectF word = ContinueSpot.adjusted(-8, -3, 8, 3);
-    drawOutlinedText(painter, word, Qt::AlignCenter, QStringLiteral("Continue"), colour::gold,
+    //: The high-score window's button that keeps the table and closes it.
+    drawOutlinedText(painter, word, Qt::AlignCenter,
+                     QCoreApplication::translate("HighScores", "Continue"), colour::gold,
                      QColor(0x30, 0x18, 0x00));
     QPainterPath arrow;
     const QPointF tip(ContinueSpot.left() - 6, ContinueSpot.center().y());
@@ -99,7 +109,8 @@ void paintNew(QPainter& painter) {
 
     painter.setFont(serif(15, true));
     drawOutlinedText(painter, QRectF(4, 5, whole.width() - 8, 21), Qt::AlignCenter,
-                     QStringLiteral("Who Sails Today?"), colour::redInk, QColor(0xf6, 0xe4, 0xb0));
+                     QCoreApplication::translate("NewGame", "Who Sails Today?"), colour::redInk,
+                     QColor(0xf6, 0xe4, 0xb0));
 
     // The combo box lies at (600, 430) twips; a sunken groove frames it.
     const QRectF combo = twipsRect(600, 430, 1695, 315);
@@ -108,8 +119,10 @@ void paintNew(QPainter& painter) {
     painter.drawRoundedRect(combo.adjusted(-2.5, -2.5, 2.5, 2.5), 2, 2);
 
     TextColumn prompt(painter, QRectF(10, combo.bottom() + 6, whole.width() - 20, 60));
-    prompt.paragraph(QStringLiteral("Type your name above,\nor pick one from the list,\nthen "
-                                    "click below to start."),
+    //: Three short lines between the name box and the start button.
+    prompt.paragraph(QCoreApplication::translate("NewGame", "Type your name above,\nor pick one "
+                                                            "from the list,\nthen click below to "
+                                                            "start."),
                      serif(12), colour::ink, Qt::AlignHCenter);
     paintFlourish(painter, QPointF(whole.width() / 2, prompt.top() + 6), 110, colour::fadedInk);
 
@@ -120,8 +133,8 @@ void paintNew(QPainter& painter) {
 
     painter.setFont(serif(11));
     painter.setPen(colour::fadedInk);
-    painter.drawText(QRectF(6, start.bottom() + 4, whole.width() - 12, 14), Qt::AlignCenter,
-                     QStringLiteral("Every voyage begins with 20 spins"));
+    drawWords(painter, QRectF(6, start.bottom() + 4, whole.width() - 12, 14), Qt::AlignCenter,
+              QCoreApplication::translate("NewGame", "Every voyage begins with 20 spins"));
 }
 
 const ArtworkRegistration registration{{

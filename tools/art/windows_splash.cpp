@@ -3,8 +3,10 @@
 
 #include "artwork.h"
 #include "game_words.h"
+#include "lettering.h"
 #include "windows_common.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -214,12 +216,12 @@ void paintTitle(QPainter& painter) {
     paintFlourish(painter, QPointF(whole.width() / 2, 204), 150, colour::fadedInk);
     painter.setFont(serif(11, true));
     painter.setPen(colour::ink);
-    painter.drawText(QRectF(6, 208, whole.width() - 12, 14), Qt::AlignCenter,
-                     QString::fromUtf8(words::SplashContinue));
+    drawWords(painter, QRectF(6, 208, whole.width() - 12, 14), Qt::AlignCenter,
+              words::translated(words::SplashContext, words::SplashContinue));
     painter.setFont(serif(10));
     painter.setPen(colour::fadedInk);
-    painter.drawText(QRectF(6, 221, whole.width() - 12, 12), Qt::AlignCenter,
-                     QString::fromUtf8(words::SplashContinueHint));
+    drawWords(painter, QRectF(6, 221, whole.width() - 12, 12), Qt::AlignCenter,
+              words::translated(words::SplashContext, words::SplashContinueHint));
 }
 
 // ----- Legend panels -----------------------------------------------------
@@ -227,8 +229,8 @@ void paintTitle(QPainter& painter) {
 struct Legend {
     Symbol symbol;
     QRectF spot; // the hot spot lying over the symbol, in panel pixels
-    QString name;
-    QString rule;
+    const char* name;
+    const char* rule;
 };
 
 const QRectF DescriptionArea{5, 122, 89, 78};
@@ -241,10 +243,16 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
 
     painter.setFont(serif(12, true));
     painter.setPen(colour::redInk);
-    painter.drawText(QRectF(4, 6, whole.width() - 8, 14), Qt::AlignCenter,
-                     QStringLiteral("Click a"));
-    painter.drawText(QRectF(4, 19, whole.width() - 8, 14), Qt::AlignCenter,
-                     QStringLiteral("symbol"));
+    //: Two lines over the splash's symbols; the line break goes where the words part.
+    const QStringList invitation =
+        QCoreApplication::translate("Splash", "Click a\nsymbol").split(QLatin1Char('\n'));
+    if (invitation.size() == 2) {
+        drawWords(painter, QRectF(4, 6, whole.width() - 8, 14), Qt::AlignCenter, invitation[0]);
+        drawWords(painter, QRectF(4, 19, whole.width() - 8, 14), Qt::AlignCenter, invitation[1]);
+    } else {
+        drawWords(painter, QRectF(4, 6, whole.width() - 8, 27), Qt::AlignCenter,
+                  invitation.join(QLatin1Char(' ')));
+    }
     paintFlourish(painter, QPointF(whole.width() / 2, 38), 70, colour::fadedInk);
 
     for (std::size_t index = 0; index < legends.size(); ++index) {
@@ -270,13 +278,15 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
     TextColumn text(painter, DescriptionArea.adjusted(3, 2, -3, -1));
     if (chosen) {
         const Legend& legend = legends[*chosen];
-        text.paragraph(legend.name, serif(11, true), colour::redInk, Qt::AlignCenter);
+        text.paragraph(words::translated(words::SplashContext, legend.name), serif(11, true),
+                       colour::redInk, Qt::AlignCenter);
         text.space(1);
-        text.paragraph(legend.rule, sans(9), colour::ink, Qt::AlignCenter);
+        text.paragraph(words::translated(words::SplashContext, legend.rule), sans(9), colour::ink,
+                       Qt::AlignCenter);
     } else {
         text.space(16);
-        text.paragraph(QStringLiteral("Its rule will be written here."), serif(11),
-                       colour::fadedInk, Qt::AlignCenter);
+        text.paragraph(QCoreApplication::translate("Splash", "Its rule will be written here."),
+                       serif(11), colour::fadedInk, Qt::AlignCenter);
     }
 }
 
@@ -284,7 +294,7 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
 // name and rule as the windows read them out.
 Legend legend(Symbol symbol, QRectF spot, int index) {
     const words::SymbolRule& words = words::SplashSymbols[index];
-    return {symbol, spot, QString::fromUtf8(words.name), QString::fromUtf8(words.rule)};
+    return {symbol, spot, words.name, words.rule};
 }
 
 const std::vector<Legend>& firstPanel() {
