@@ -1,9 +1,13 @@
 #include "main_menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace quillbay {
 
@@ -18,6 +22,61 @@ struct Item {
 };
 
 constexpr QKeyCombination None{};
+
+// The menu bar's captions show their access keys' underline only while Alt is
+// held, as the desktop's own programs do; at rest they read "File" and "Help".
+class UnderlineWhileAltHeld final : public QProxyStyle {
+  public:
+    explicit UnderlineWhileAltHeld(QMenuBar* menuBar) : menuBar_(menuBar) {
+        setParent(menuBar);
+        qApp->installEventFilter(this);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut) {
+            return altHeld_ ? 1 : 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // A key's modifiers say whether Alt is down; the Alt key's own
+            // press and release say it before the modifiers follow.
+            bool held = key->modifiers().testFlag(Qt::AltModifier);
+            if (key->key() == Qt::Key_Alt) {
+                held = event->type() == QEvent::KeyPress;
+            }
+            show(held);
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            show(false); // the release may go to another program
+            break;
+        default:
+            break;
+        }
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+  private:
+    void show(bool held) {
+        if (held != altHeld_) {
+            altHeld_ = held;
+            if (menuBar_ != nullptr) {
+                menuBar_->update();
+            }
+        }
+    }
+
+    QPointer<QMenuBar> menuBar_;
+    bool altHeld_ = false;
+};
 
 QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
                std::initializer_list<Item> items, MainMenu& commands) {
@@ -49,6 +108,7 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
 
 MainMenu buildMainMenu(QMenuBar* menuBar) {
     MainMenu commands;
+    menuBar->setStyle(new UnderlineWhileAltHeld(menuBar));
     // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
     addMenu(menuBar, "mnuFile", "&File",
             {

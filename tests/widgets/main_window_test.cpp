@@ -257,6 +257,40 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // The captions read "File" and "Help" as plain words; only while Alt is
+    // held do they underline their access keys, and Alt+F still opens File.
+    static QImage picture(QWidget& widget) {
+        return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void theMenuCaptionsUnderlineOnlyWhileAltIsHeld() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        QMenuBar* bar = form1->menuBar();
+        const QImage atRest = picture(*bar);
+
+        // The same bar with captions that have no access keys at all.
+        QMenuBar plain;
+        plain.setStyle(bar->style());
+        plain.setFont(bar->font());
+        plain.addMenu(QStringLiteral("File"));
+        plain.addMenu(QStringLiteral("Help"));
+        plain.resize(bar->size());
+        QCOMPARE(picture(plain), atRest);
+
+        QTest::keyPress(form1.get(), Qt::Key_Alt);
+        QTRY_VERIFY(picture(*bar) != atRest);
+        QTest::keyRelease(form1.get(), Qt::Key_Alt);
+        QTRY_COMPARE(picture(*bar), atRest);
+
+        auto* file = form1->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        QTest::keyClick(form1.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+        QTRY_COMPARE(picture(*bar), atRest);
+    }
+
     void theWebLinksOpenTheirViews() {
         StandInWindows windows;
         auto form1 = makeMainWindow(windows);
