@@ -45,6 +45,7 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     // with a remembered name and, being blind to case, swap "alice" for
     // "Alice" when the editing ends. The drop-down list offers the names.
     player_->setCompleter(nullptr);
+    keepTypingKeys(player_);
 
     start_->setObjectName(QStringLiteral("start"));
     start_->setText(QStringLiteral("Click here to Start"));

@@ -464,18 +464,20 @@ class MainWindowTest : public QObject {
     }
 
     // In the real player selection the keys land in the name box, which keeps
-    // Ctrl+X for cutting; the other shortcuts and Ctrl+Q still reach the menu.
-    void theShortcutsWorkFromTheNameBox_data() {
+    // them: a menu shortcut typed there neither opens a window nor exits, and
+    // the name typed so far stays. From the start button they act again.
+    void theNameBoxKeepsTheKeysTypedIntoIt_data() {
         QTest::addColumn<QKeyCombination>("key");
-        QTest::addColumn<int>("opens"); // a SecondaryWindow, or -1 for Exit
+        QTest::addColumn<int>("opensFromTheButton"); // a SecondaryWindow, or -1 for Exit
         QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << int(SecondaryWindow::Help);
         QTest::newRow("Ctrl+H") << (Qt::CTRL | Qt::Key_H) << int(SecondaryWindow::HighScores);
         QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << int(SecondaryWindow::PlayerSelection);
         QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << -1;
+        QTest::newRow("Ctrl+X") << (Qt::CTRL | Qt::Key_X) << -1;
     }
-    void theShortcutsWorkFromTheNameBox() {
+    void theNameBoxKeepsTheKeysTypedIntoIt() {
         QFETCH(QKeyCombination, key);
-        QFETCH(int, opens);
+        QFETCH(int, opensFromTheButton);
         RecordedGameWindows windows(*store_);
         auto form1 = makeMainWindow(windows);
         showAndActivate(*form1);
@@ -483,12 +485,30 @@ class MainWindowTest : public QObject {
         openPlayerSelection(*form1, form3);
         QWidget* nameBox = QApplication::focusWidget();
         QVERIFY(nameBox != nullptr && nameBox->window() == form3);
+        auto* player = form3->findChild<QComboBox*>(QStringLiteral("player"));
+        QVERIFY(player != nullptr);
 
+        QTest::keyClicks(nameBox, QStringLiteral("Ann"));
         QTest::keyClick(nameBox, key.key(), key.keyboardModifiers());
+        QVERIFY(form3 != nullptr && form3->isVisible());
+        QTest::keyClicks(nameBox, QStringLiteral("e"));
 
+        QVERIFY(QApplication::activeWindow() == form3);
+        QVERIFY(form1->isVisible());
+        QCOMPARE(player->currentText(), QStringLiteral("Anne"));
+        for (SecondaryWindow kind : ActivationClosingOrder) {
+            if (kind != SecondaryWindow::PlayerSelection) {
+                QCOMPARE(form1->openWindow(kind), nullptr);
+            }
+        }
+
+        auto* start = form3->findChild<QPushButton*>(QStringLiteral("start"));
+        QVERIFY(start != nullptr);
+        QTest::keyClick(nameBox, Qt::Key_Tab);
+        QTRY_VERIFY(start->hasFocus());
+        QTest::keyClick(start, key.key(), key.keyboardModifiers());
         QPointer<QWidget> opened;
-        verifyShortcutDid(*form1, opens, opened);
-        QVERIFY(opened == nullptr || opened != form3);
+        verifyShortcutDid(*form1, opensFromTheButton, opened);
         delete opened;
         delete form3;
     }
