@@ -15,7 +15,7 @@ void Board::clickPicture(int box) {
     }
     const int c = (box - 1) % 5 + 1;
     const int r = (box - 1) / 5 + 1;
-    DaubCell(r, c);
+    DaubCell(c, r);
     if (box == ShipCell) {
         shipSteps();
     }

@@ -78,7 +78,7 @@ class Board {
     void whiteWildClosing();
 
     // Daubing the card.
-    void DaubCell(int r, int c);
+    void DaubCell(int c, int r);
 
     // Line check, flashes.
     void lineCheck();

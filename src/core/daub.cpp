@@ -3,8 +3,8 @@
 
 namespace quillbay {
 
-// The daub step of the card cell in row r, column c.
-void Board::DaubCell(int r, int c) {
+// The daub step of the card cell in column c, row r.
+void Board::DaubCell(int c, int r) {
     const std::int16_t n = s_.Card(c, r);
     const bool held = whiteWildHeld();
 
