@@ -17,7 +17,7 @@ BrowserFrame::BrowserFrame(QWidget* parent)
     workspace_->addSubWindow(browser_, Qt::FramelessWindowHint);
 }
 
-void BrowserFrame::open(int view) {
+void BrowserFrame::open(protocol::View view) {
     showMaximized();
     browser_->showMaximized();
     browser_->load(view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser_protocol.h"
+
 #include <QMainWindow>
 
 class QMdiArea;
@@ -16,7 +18,7 @@ class BrowserFrame : public QMainWindow {
     explicit BrowserFrame(QWidget* parent = nullptr);
 
     // Shows the frame maximised with the browser window on the page of this View.
-    void open(int view);
+    void open(protocol::View view);
 
     // Brings the frame in front of the other windows of the desktop.
     void bringToFront();

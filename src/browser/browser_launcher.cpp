@@ -29,7 +29,7 @@ BrowserLauncher::~BrowserLauncher() {
     closeBrowser();
 }
 
-void BrowserLauncher::show(int View) {
+void BrowserLauncher::show(browser::protocol::View View) {
     if (isRunning()) {
         // Its input holds the message until it reads it, also while it starts.
         send(browser::protocol::Raise);
@@ -39,7 +39,8 @@ void BrowserLauncher::show(int View) {
     const auto option = [](const char* name) {
         return QStringLiteral("--%1").arg(QLatin1String(name));
     };
-    const QStringList arguments{option(browser::protocol::ViewOption), QString::number(View),
+    const QStringList arguments{option(browser::protocol::ViewOption),
+                                QString::number(static_cast<int>(View)),
                                 option(browser::protocol::GameLinkOption)};
     reader_ = browser::MessageReader{};
     process_ = new QProcess(this);

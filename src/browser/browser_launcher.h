@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser_protocol.h"
 #include "message_reader.h"
 
 #include <QJsonObject>
@@ -22,7 +23,7 @@ class BrowserLauncher : public QObject {
 
     // A Help-menu link. With no browser open, starts one on the page of this
     // View; with one open, only brings it to the front, on the page it shows.
-    void show(int View);
+    void show(browser::protocol::View View);
 
     // Ends the browser: asks it to quit, and stops it if it does not.
     void closeBrowser();

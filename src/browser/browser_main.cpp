@@ -40,6 +40,6 @@ int main(int argc, char* argv[]) {
     if (streams) {
         link = std::make_unique<GameLink>(*streams, frame);
     }
-    frame.open(options.value(view).toInt());
+    frame.open(static_cast<protocol::View>(options.value(view).toInt()));
     return QApplication::exec();
 }

@@ -15,6 +15,15 @@ inline constexpr const char* ViewOption = "view";
 // Standard input and output are the link to the game.
 inline constexpr const char* GameLinkOption = "game-link";
 
+// The pages of the Help menu's links, by the number the browser is started
+// with (ViewOption). Any other number opens no page.
+enum class View {
+    DunmoreStore = 2,  // "Dunmore eBay Store"
+    Tarnwick = 3,      // "Tarnwick"
+    Velmora = 4,       // "Velmora"
+    TarnwickGroup = 5, // "Tarnwick Group"
+};
+
 // Game to browser.
 inline constexpr QByteArrayView Raise = "raise";   // come to the front, keep the page
 inline constexpr QByteArrayView Quit = "quit";     // the game is ending

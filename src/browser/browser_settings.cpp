@@ -10,20 +10,23 @@ namespace quillbay::browser {
 namespace {
 
 struct Page {
-    int view; // 0 for the pages that no View opens
     const char* address;
     const char* testPath; // the page's path under a test server, see testBase()
 };
 
-// View 2 "Dunmore eBay Store", 3 "Tarnwick", 4 "Velmora", 5 "Tarnwick Group".
-constexpr std::array<Page, 4> ViewPages{{
-    {2, "https://marketplace.example.com/stores/dunmore", "dunmore-store.html"},
-    {3, "https://dunmore.example.com/tarnwick", "tarnwick.html"},
-    {4, "https://dunmore.example.com/velmora", "velmora.html"},
-    {5, "https://groups.example.org/g/tarnwick", "tarnwick-group.html"},
+struct ViewPage {
+    View view;
+    Page page;
+};
+
+constexpr std::array<ViewPage, 4> ViewPages{{
+    {View::DunmoreStore, {"https://marketplace.example.com/stores/dunmore", "dunmore-store.html"}},
+    {View::Tarnwick, {"https://dunmore.example.com/tarnwick", "tarnwick.html"}},
+    {View::Velmora, {"https://dunmore.example.com/velmora", "velmora.html"}},
+    {View::TarnwickGroup, {"https://groups.example.org/g/tarnwick", "tarnwick-group.html"}},
 }};
-constexpr Page Home{0, "https://dunmore.example.com/", "home.html"};
-constexpr Page Search{0, "https://search.example.net/", "search.html"};
+constexpr Page Home{"https://dunmore.example.com/", "home.html"};
+constexpr Page Search{"https://search.example.net/", "search.html"};
 
 // Empty unless a test serves the pages; see servePagesFrom().
 QUrl& testBase() {
@@ -48,10 +51,10 @@ void servePagesFrom(const QUrl& base) {
         base.isValid() && base.scheme() == QLatin1String("http") && loopback ? base : QUrl();
 }
 
-QUrl pageForView(int view) {
-    for (const Page& page : ViewPages) {
-        if (page.view == view) {
-            return addressOf(page);
+QUrl pageForView(View view) {
+    for (const ViewPage& viewPage : ViewPages) {
+        if (viewPage.view == view) {
+            return addressOf(viewPage.page);
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser_protocol.h"
+
 #include <QUrl>
 
 // The web addresses of the browser, kept together so that a maintainer can
@@ -7,9 +9,11 @@
 // pages live under the reserved example domains.
 namespace quillbay::browser {
 
-// The page a Help-menu link opens, by its View number; an empty URL for any
-// other number, which opens no page.
-QUrl pageForView(int view);
+using protocol::View;
+
+// The page a Help-menu link opens; an empty URL for a number that names no
+// View, which opens no page.
+QUrl pageForView(View view);
 
 // What the toolbar's Home and Search buttons open.
 QUrl homePage();

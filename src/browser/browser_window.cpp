@@ -67,7 +67,7 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     browser_->page()->runJavaScript(QStringLiteral("0"));
 }
 
-void BrowserWindow::load(int view) {
+void BrowserWindow::load(protocol::View view) {
     show();
     toolBar_->update();
     applyResizeRule();

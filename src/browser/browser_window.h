@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser_protocol.h"
+
 #include <QMdiSubWindow>
 
 class QComboBox;
@@ -21,7 +23,7 @@ class BrowserWindow : public QMdiSubWindow {
 
     // The load steps of one opening: lay the controls out, then open the page
     // of this View, if it has one.
-    void load(int view);
+    void load(protocol::View view);
 
     QComboBox* addressBox() const { return address_; }
     QWebEngineView* webView() const { return browser_; }

@@ -6,7 +6,7 @@
 
 namespace quillbay {
 
-void LaunchedBrowser::show(int View) {
+void LaunchedBrowser::show(browser::protocol::View View) {
     if (!findBrowserProgram(gameFolder_).isEmpty()) {
         launcher_.show(View);
         return;

@@ -22,7 +22,7 @@ class LaunchedBrowser : public WebBrowser {
 
     // With no browser program installed for the game, a link says so in a
     // notice, one at a time, instead of doing nothing.
-    void show(int View) override;
+    void show(browser::protocol::View View) override;
     void close() override { launcher_.closeBrowser(); }
 
   private:

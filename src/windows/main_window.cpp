@@ -17,6 +17,8 @@
 
 namespace quillbay {
 
+using browser::protocol::View;
+
 namespace {
 const QString Caption = QStringLiteral(" Quillbay");
 }
@@ -62,10 +64,12 @@ MainWindow::MainWindow(Ports ports)
     connect(menu_.mnuFileExit, &QAction::triggered, this, &MainWindow::exitGame);
     connect(menu_.mnuHelpContents, &QAction::triggered, this, &MainWindow::helpContents);
     connect(menu_.mnuHelpAbout, &QAction::triggered, this, &MainWindow::helpAbout);
-    connect(menu_.mnuTarnwick, &QAction::triggered, this, [this] { webLink(3); });
-    connect(menu_.mnuVelmora, &QAction::triggered, this, [this] { webLink(4); });
-    connect(menu_.mnuTarnwickGroup, &QAction::triggered, this, [this] { webLink(5); });
-    connect(menu_.mnuDunmoreStore, &QAction::triggered, this, [this] { webLink(2); });
+    connect(menu_.mnuTarnwick, &QAction::triggered, this, [this] { webLink(View::Tarnwick); });
+    connect(menu_.mnuVelmora, &QAction::triggered, this, [this] { webLink(View::Velmora); });
+    connect(menu_.mnuTarnwickGroup, &QAction::triggered, this,
+            [this] { webLink(View::TarnwickGroup); });
+    connect(menu_.mnuDunmoreStore, &QAction::triggered, this,
+            [this] { webLink(View::DunmoreStore); });
 
     // The client area below the menu bar is exactly the map, and stays so.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -203,7 +207,7 @@ void MainWindow::helpAbout() {
     open(SecondaryWindow::About, true);
 }
 
-void MainWindow::webLink(int View) {
+void MainWindow::webLink(browser::protocol::View View) {
     ports_.browser.show(View);
 }
 

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "board_events.h"
+#include "browser_protocol.h"
 #include "main_menu.h"
 #include "main_window_link.h"
 #include "ports.h"
@@ -63,7 +64,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     void highScores();
     void helpContents();
     void helpAbout();
-    void webLink(int View);
+    void webLink(browser::protocol::View View);
     void exitGame();
 
     // MainWindowLink

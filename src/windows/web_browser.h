@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser_protocol.h"
+
 namespace quillbay {
 
 // The web browser as the Help menu's links see it.
@@ -7,7 +9,7 @@ class WebBrowser {
   public:
     virtual ~WebBrowser() = default;
     // Opens the browser on the page of this `View`, or brings it forward.
-    virtual void show(int View) = 0;
+    virtual void show(browser::protocol::View View) = 0;
     virtual void close() = 0;
 };
 

@@ -17,6 +17,8 @@
 
 using quillbay::BrowserLauncher;
 
+using quillbay::browser::protocol::View;
+
 namespace {
 
 constexpr int StartTimeoutMs = 30000;
@@ -74,7 +76,7 @@ bool BrowserLauncherTest::showsPage(BrowserLauncher& launcher, const QString& pa
 
 void BrowserLauncherTest::helpLinkOpensTheBrowserOnItsPage() {
     BrowserLauncher launcher;
-    launcher.show(3);
+    launcher.show(View::Tarnwick);
     QVERIFY(launcher.isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick")), StartTimeoutMs);
 
@@ -96,7 +98,7 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     QVERIFY2(!xdotool.isEmpty(), "xdotool closes the frame as the player would");
 
     BrowserLauncher launcher;
-    launcher.show(2);
+    launcher.show(View::DunmoreStore);
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("dunmore-store")), StartTimeoutMs);
     const qint64 firstBrowser = launcher.processId();
 
@@ -110,7 +112,7 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     QTRY_VERIFY_WITH_TIMEOUT(game.isActiveWindow(), 5000);
     QTRY_VERIFY(!status(launcher).value(QStringLiteral("active")).toBool());
 
-    launcher.show(4);
+    launcher.show(View::Velmora);
     QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 5000);
     QTRY_VERIFY(!game.isActiveWindow());
     QCOMPARE(launcher.processId(), firstBrowser);
@@ -123,14 +125,14 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     QVERIFY(finished.wait(10000));
     QVERIFY(!launcher.isRunning());
 
-    launcher.show(4);
+    launcher.show(View::Velmora);
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("velmora")), StartTimeoutMs);
     QVERIFY(launcher.processId() != firstBrowser);
 }
 
 void BrowserLauncherTest::closeBrowserEndsTheBrowser() {
     BrowserLauncher launcher;
-    launcher.show(5);
+    launcher.show(View::TarnwickGroup);
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick-group")), StartTimeoutMs);
     const qint64 browser = launcher.processId();
     QVERIFY(processAlive(browser));

@@ -25,6 +25,7 @@
 
 using quillbay::browser::BrowserFrame;
 using quillbay::browser::BrowserWindow;
+using quillbay::browser::protocol::View;
 namespace twips = quillbay::twips;
 
 namespace {
@@ -103,7 +104,7 @@ void BrowserWindowTest::opensThePageOfItsView_data() {
 void BrowserWindowTest::opensThePageOfItsView() {
     QFETCH(int, view);
     QFETCH(QString, page);
-    frame_->open(view);
+    frame_->open(static_cast<View>(view)); // as the command line gives it
 
     QCOMPARE(address()->currentText(), server_.pageUrl(page).toString());
     QTRY_COMPARE_WITH_TIMEOUT(this->view()->title(), page, LoadTimeoutMs);
@@ -124,7 +125,7 @@ void BrowserWindowTest::otherViewsOpenNoPage_data() {
 void BrowserWindowTest::otherViewsOpenNoPage() {
     QFETCH(int, view);
     const qsizetype requestsBefore = server_.requests().size();
-    frame_->open(view);
+    frame_->open(static_cast<View>(view)); // as the command line gives it
     QVERIFY(frame_->isVisible());
     QVERIFY(address()->currentText().isEmpty());
     QVERIFY(this->view()->url().isEmpty());
@@ -133,7 +134,7 @@ void BrowserWindowTest::otherViewsOpenNoPage() {
 
 void BrowserWindowTest::controlsStandWhereTheyBelong() {
     using namespace quillbay::browser::layout;
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QCOMPARE(frame_->objectName(), QStringLiteral("MDIForm1"));
     QVERIFY(qobject_cast<QMdiArea*>(frame_->centralWidget()));
     QCOMPARE(window()->objectName(), QStringLiteral("frmBrowser"));
@@ -172,7 +173,7 @@ void BrowserWindowTest::controlsStandWhereTheyBelong() {
 }
 
 void BrowserWindowTest::enterLoadsTheTypedAddressAndKeepsTheListEmpty() {
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
 
     const int before = server_.requestCount(QStringLiteral("/velmora.html"));
@@ -183,7 +184,7 @@ void BrowserWindowTest::enterLoadsTheTypedAddressAndKeepsTheListEmpty() {
 }
 
 void BrowserWindowTest::backAndForwardMoveThroughHistory() {
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
     typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
@@ -205,7 +206,7 @@ void BrowserWindowTest::backAndForwardMoveThroughHistory() {
 }
 
 void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
 
@@ -227,7 +228,7 @@ void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
 }
 
 void BrowserWindowTest::backWithNoHistoryDoesNothing() {
-    frame_->open(4);
+    frame_->open(View::Velmora);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
     QVERIFY(!view()->history()->canGoBack());
     const qsizetype requestsBefore = server_.requests().size();
@@ -258,7 +259,7 @@ void BrowserWindowTest::toolbarOpensHomeSearchAndReloads_data() {
 void BrowserWindowTest::toolbarOpensHomeSearchAndReloads() {
     QFETCH(QString, key);
     QFETCH(QString, requested);
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
     const int before = server_.requestCount(requested);
 
@@ -269,7 +270,7 @@ void BrowserWindowTest::toolbarOpensHomeSearchAndReloads() {
 }
 
 void BrowserWindowTest::aSmallWindowKeepsSizesAtZero() {
-    frame_->open(3);
+    frame_->open(View::Tarnwick);
     QTRY_VERIFY(frame_->isMaximized());
     frame_->showNormal();
     frame_->resize(200, 80);

@@ -7,6 +7,8 @@
 
 using quillbay::LaunchedBrowser;
 
+using quillbay::browser::protocol::View;
+
 namespace {
 
 QList<QMessageBox*> shownNotices() {
@@ -28,19 +30,19 @@ class LaunchedBrowserTest : public QObject {
         // A game alone in its folder, as a copy of the executable would be.
         const QTemporaryDir gameFolder;
         LaunchedBrowser browser(gameFolder.path());
-        browser.show(3);
+        browser.show(View::Tarnwick);
         QTRY_COMPARE(shownNotices().size(), 1);
         QMessageBox* notice = shownNotices().first();
         QVERIFY(
             notice->text().contains(QStringLiteral("web browser of Quillbay is not installed")));
 
         // Another link brings the same notice forward.
-        browser.show(5);
+        browser.show(View::TarnwickGroup);
         QCOMPARE(shownNotices(), QList<QMessageBox*>{notice});
 
         QTest::keyClick(notice, Qt::Key_Return);
         QTRY_VERIFY(shownNotices().isEmpty());
-        browser.show(2);
+        browser.show(View::DunmoreStore);
         QTRY_COMPARE(shownNotices().size(), 1);
         shownNotices().first()->close();
     }

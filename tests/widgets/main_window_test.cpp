@@ -28,6 +28,7 @@
 
 using namespace quillbay;
 using namespace quillbay::testing;
+using quillbay::browser::protocol::View;
 
 Q_DECLARE_METATYPE(quillbay::SecondaryWindow)
 Q_DECLARE_METATYPE(QKeyCombination)
@@ -113,9 +114,9 @@ class RecordedGameWindows : public SecondaryWindowFactory {
 
 class RecordingBrowser : public WebBrowser {
   public:
-    void show(int View) override { views.push_back(View); }
+    void show(View View) override { views.push_back(View); }
     void close() override { ++closes; }
-    std::vector<int> views;
+    std::vector<View> views;
     int closes = 0;
 };
 
@@ -298,7 +299,8 @@ class MainWindowTest : public QObject {
              {"mnuTarnwick", "mnuVelmora", "mnuTarnwickGroup", "mnuDunmoreStore"}) {
             trigger(*form1, link);
         }
-        QCOMPARE(browser_.views, (std::vector<int>{3, 4, 5, 2}));
+        QCOMPARE(browser_.views, (std::vector<View>{View::Tarnwick, View::Velmora,
+                                                    View::TarnwickGroup, View::DunmoreStore}));
     }
 
     void openingPlacesBeforeShowingAndActivatesTheWindow_data() {

@@ -61,7 +61,7 @@ class VirtualTimerDriver : public BoardEvents {
 
 class NoBrowser : public WebBrowser {
   public:
-    void show(int) override {}
+    void show(quillbay::browser::protocol::View) override {}
     void close() override {}
 };
 
