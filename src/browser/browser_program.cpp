@@ -4,15 +4,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace quillbay {
 
 QString findBrowserProgram(const QString& gameFolder) {
     const QDir folder(gameFolder);
     const QString name = QStringLiteral("quillbay-browser");
-    for (const QString& candidate :
-         {folder.filePath(name),
-          folder.filePath(QLatin1String(install_layout::BinToLibexec) + QLatin1Char('/') + name)}) {
+    QStringList candidates{folder.filePath(name)};
+    for (const install_layout::ProgramPlace& place : install_layout::ProgramPlaces) {
+        candidates << folder.filePath(QLatin1String(place.toLibexec) + QLatin1Char('/') + name);
+    }
+    for (const QString& candidate : candidates) {
         const QFileInfo program(candidate);
         if (program.isFile() && program.isExecutable()) {
             return QDir::cleanPath(program.absoluteFilePath());

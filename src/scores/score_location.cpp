@@ -20,8 +20,12 @@ ScoreLocation chooseScoreLocation(const ProgramFolder& program, const QString& u
 }
 
 ProgramFolder probeProgramFolder(const QString& path) {
-    const QString metainfo = QDir(path).filePath(QLatin1String(install_layout::BinToMetainfo));
-    return {path, QFileInfo::exists(metainfo), QFileInfo(path).isWritable()};
+    bool installed = false;
+    for (const install_layout::ProgramPlace& place : install_layout::ProgramPlaces) {
+        installed =
+            installed || QFileInfo::exists(QDir(path).filePath(QLatin1String(place.toMetainfo)));
+    }
+    return {path, installed, QFileInfo(path).isWritable()};
 }
 
 ScoreLocation scoreLocation() {

@@ -1,5 +1,4 @@
 #include "browser_program.h"
-#include "install_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +23,7 @@ QString place(const QTemporaryDir& root, const QString& path, bool executable = 
 
 const QString Browser = QStringLiteral("quillbay-browser");
 
-QString libexecPath() {
-    return QStringLiteral("prefix/bin/") + QLatin1String(quillbay::install_layout::BinToLibexec) +
-           QLatin1Char('/') + Browser;
-}
+const QString LibexecPath = QStringLiteral("prefix/libexec/quillbay/") + Browser;
 
 TEST(BrowserProgram, ABuildTreeHasItBesideTheGame) {
     QTemporaryDir root;
@@ -35,19 +31,23 @@ TEST(BrowserProgram, ABuildTreeHasItBesideTheGame) {
     EXPECT_EQ(findBrowserProgram(root.filePath(QStringLiteral("build/bin"))), browser);
 }
 
+// In bin/ of a prefix, or in games/ of the .deb's (/usr/games).
 TEST(BrowserProgram, AnInstalledGameHasItInItsLibexecFolder) {
-    QTemporaryDir root;
-    place(root, QStringLiteral("prefix/bin/quillbay"));
-    const QString browser = place(root, libexecPath());
-    EXPECT_TRUE(browser.endsWith(QStringLiteral("prefix/libexec/quillbay/quillbay-browser")));
-    EXPECT_EQ(findBrowserProgram(root.filePath(QStringLiteral("prefix/bin"))), browser);
+    for (const char* programFolder : {"prefix/bin", "prefix/games"}) {
+        SCOPED_TRACE(programFolder);
+        const QString folder = QLatin1String(programFolder);
+        QTemporaryDir root;
+        place(root, folder + QStringLiteral("/quillbay"));
+        const QString browser = place(root, LibexecPath);
+        EXPECT_EQ(findBrowserProgram(root.filePath(folder)), browser);
+    }
 }
 
 TEST(BrowserProgram, NoneOrOneThatCannotRunIsNotFound) {
     QTemporaryDir root;
     place(root, QStringLiteral("prefix/bin/quillbay"));
     EXPECT_EQ(findBrowserProgram(root.filePath(QStringLiteral("prefix/bin"))), QString());
-    place(root, libexecPath(), false);
+    place(root, LibexecPath, false);
     EXPECT_EQ(findBrowserProgram(root.filePath(QStringLiteral("prefix/bin"))), QString());
 }
 

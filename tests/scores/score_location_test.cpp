@@ -74,13 +74,31 @@ TEST(ProgramFolderProbe, ABuildTreeIsNotAnInstalledLayout) {
     EXPECT_TRUE(program.writable);
 }
 
+// An install into a prefix puts the program in bin/, the .deb in games/
+// (/usr/games); either way the metainfo beside it says it is installed.
 TEST(ProgramFolderProbe, AnInstalledPrefixIsKnownByItsMetainfo) {
+    for (const char* programFolder : {"bin", "games"}) {
+        SCOPED_TRACE(programFolder);
+        FileFixture prefix;
+        const QString folder = prefix.path(QLatin1String(programFolder));
+        touch(folder + QStringLiteral("/quillbay"));
+        EXPECT_FALSE(probeProgramFolder(folder).installed);
+        touch(QDir::cleanPath(prefix.path(QStringLiteral("share/metainfo/")) +
+                              QLatin1String(quillbay::install_layout::DesktopId) +
+                              QStringLiteral(".metainfo.xml")));
+        EXPECT_TRUE(probeProgramFolder(folder).installed);
+    }
+}
+
+// A portable copy in a folder of any other name is not taken for an installed
+// game, though a prefix lies around it.
+TEST(ProgramFolderProbe, OtherFoldersOfAPrefixAreNotInstalledLayouts) {
     FileFixture prefix;
-    const QString bin = prefix.path(QStringLiteral("bin"));
-    touch(bin + QStringLiteral("/quillbay"));
-    EXPECT_FALSE(probeProgramFolder(bin).installed);
-    touch(QDir(bin).filePath(QLatin1String(quillbay::install_layout::BinToMetainfo)));
-    EXPECT_TRUE(probeProgramFolder(bin).installed);
+    touch(prefix.path(QStringLiteral("share/metainfo/")) +
+          QLatin1String(quillbay::install_layout::DesktopId) + QStringLiteral(".metainfo.xml"));
+    const QString folder = prefix.path(QStringLiteral("copy"));
+    touch(folder + QStringLiteral("/quillbay/quillbay"));
+    EXPECT_FALSE(probeProgramFolder(folder + QStringLiteral("/quillbay")).installed);
 }
 
 // The folder beside the program that cannot be written holds a table.
