@@ -20,7 +20,7 @@ test_packages=(
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
   at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang-14 libclang-rt-14-dev
 )
 

@@ -1,8 +1,13 @@
-"""The game installed into a fresh prefix: the files the install puts there, and
-the installed game started from that prefix made unwritable, as a player of a
-system-wide install meets it. It must keep Data and List in XDG_DATA_HOME and
-write nothing into the prefix. As root, who may write anywhere, the game runs as
-the user nobody."""
+"""The game installed into a fresh prefix, or unpacked from its .deb: the files
+that land there, and the installed game started as its desktop entry starts it
+from that tree made unwritable, as a player of a system-wide install meets it.
+It must keep Data and List in XDG_DATA_HOME and write nothing into the tree. As
+root, who may write anywhere, the game runs as the user nobody.
+
+Usage: installed_game.py prefix CMAKE BUILD_DIR ARTIFACTS
+       installed_game.py deb CPACK BUILD_DIR ARTIFACTS
+An install into a prefix has the program in bin/, the .deb in games/
+(/usr/games)."""
 
 import os
 import pwd
@@ -20,15 +25,19 @@ APP_ID = "org.quillbay.Quillbay"
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 # A build without the browser program (QUILLBAY_BUILD_BROWSER=OFF) installs none.
 WITH_BROWSER = os.environ.get("QUILLBAY_WITH_BROWSER", "1") == "1"
-EXPECTED = {
-    "bin/quillbay",
+SHARED = {
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
-    "share/man/man6/quillbay.6",
-    "share/doc/quillbay/LICENSE",
-    "share/doc/quillbay/COPYING-Liberation.txt",
+    "share/man/man6/quillbay.6.gz",
 } | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES} \
   | ({"libexec/quillbay/quillbay-browser"} if WITH_BROWSER else set())
+# What each layout adds, and the desktop entry's Exec in it.
+LAYOUTS = {
+    "prefix": ({"bin/quillbay", "share/doc/quillbay/LICENSE",
+                "share/doc/quillbay/COPYING-Liberation.txt"}, "quillbay"),
+    "deb": ({"games/quillbay", "share/doc/quillbay/copyright", "share/doc/quillbay/changelog.gz"},
+            "/usr/games/quillbay"),
+}
 
 
 def files_under(folder):
@@ -58,20 +67,50 @@ def desktop_entry(path):
     return entry
 
 
-def check_install(prefix):
+def check_install(prefix, layout):
+    own, exec_line = LAYOUTS[layout]
+    expected = SHARED | own
     installed = set(files_under(prefix))
-    assert installed == EXPECTED, (sorted(installed - EXPECTED), sorted(EXPECTED - installed))
-    for name in [f for f in EXPECTED if f.startswith(("bin/", "libexec/"))]:
+    assert installed == expected, (sorted(installed - expected), sorted(expected - installed))
+    for name in [f for f in expected if f.startswith(("bin/", "games/", "libexec/"))]:
         assert os.access(os.path.join(prefix, name), os.X_OK), name
     for n in ICON_SIZES:
         assert png_size(os.path.join(prefix, f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")) \
             == (n, n), n
     entry = desktop_entry(os.path.join(prefix, f"share/applications/{APP_ID}.desktop"))
-    assert entry["Exec"] == "quillbay" and entry["Icon"] == APP_ID, entry
+    assert entry["Exec"] == exec_line and entry["Icon"] == APP_ID, entry
     with open(os.path.join(prefix, f"share/metainfo/{APP_ID}.metainfo.xml"), encoding="utf-8") as f:
         metainfo = f.read()
     assert f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>" in metainfo
-    return entry
+    return entry, expected
+
+
+def program_of(entry, prefix, layout):
+    """The program the desktop entry starts: a prefix's from its bin/, which is
+    on the PATH of a player who installs there; the package's by its path."""
+    if layout == "prefix":
+        return os.path.join(prefix, "bin", entry["Exec"])
+    return os.path.join(prefix, os.path.relpath(entry["Exec"], "/usr"))
+
+
+def put_in_place(layout, tool, build_dir, work):
+    """Installs into a fresh prefix, or builds the .deb and unpacks it; gives
+    the folder that stands for the prefix (/usr of the package)."""
+    if layout == "prefix":
+        prefix = os.path.join(work, "prefix")
+        subprocess.run([tool, "--install", build_dir, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        return prefix
+    packages = os.path.join(work, "packages")
+    subprocess.run([tool, "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
+                    "-B", packages], check=True, stdout=subprocess.DEVNULL)
+    deb = [name for name in os.listdir(packages) if name.endswith(".deb")]
+    assert len(deb) == 1, os.listdir(packages)
+    root = os.path.join(work, "root")
+    subprocess.run(["dpkg-deb", "-x", os.path.join(packages, deb[0]), root], check=True)
+    os.chmod(root, 0o755)
+    shutil.rmtree(packages)
+    return os.path.join(root, "usr")
 
 
 def make_unwritable(folder):
@@ -108,22 +147,20 @@ class InstalledGame(Game):
                                         stderr=subprocess.DEVNULL)
 
 
-def main(cmake, build_dir, artifacts):
+def main(layout, tool, build_dir, artifacts):
     work = tempfile.mkdtemp(prefix="quillbay-install-")
     # Another user runs the game from inside it.
     os.chmod(work, 0o755)
-    prefix = os.path.join(work, "prefix")
     home = os.path.join(work, "home")
     os.makedirs(os.path.join(home, "data"))
     game = None
     try:
-        subprocess.run([cmake, "--install", build_dir, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
-        entry = check_install(prefix)
+        prefix = put_in_place(layout, tool, build_dir, work)
+        entry, expected = check_install(prefix, layout)
         make_unwritable(prefix)
         before = files_under(prefix)
 
-        game = InstalledGame(os.path.join(prefix, "bin", "quillbay"), artifacts, home)
+        game = InstalledGame(program_of(entry, prefix, layout), artifacts, home)
         game.start()
         splash = wait_for(lambda: game.windows(), timeout=20, what="the splash")[0]
         if os.geteuid() == 0:
@@ -145,7 +182,7 @@ def main(cmake, build_dir, artifacts):
                 return f.read().split(b"\r\n")[0]
         wait_for(lambda: first_player() == b"Nora", what="List to name Nora")
         wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
-        game.screenshot("installed-game.png")
+        game.screenshot(f"installed-game-{layout}.png")
         game.activate(main_window)
         game.key("ctrl+x")
         wait_for(game.ended, timeout=15, what="the game to end after Exit")
@@ -155,7 +192,7 @@ def main(cmake, build_dir, artifacts):
         with open(os.path.join(data, "Data"), "rb") as f:
             assert f.read() == b"0\r\n" * 30
         assert files_under(prefix) == before, "the game wrote into its prefix"
-        print("installed: " + ", ".join(sorted(EXPECTED)))
+        print(f"{layout}: " + ", ".join(sorted(expected)))
         print("the installed game kept its files in XDG_DATA_HOME/Quillbay and left the "
               "prefix as it was")
     finally:
@@ -169,4 +206,4 @@ def main(cmake, build_dir, artifacts):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], sys.argv[3])
+    main(*sys.argv[1:5])
