@@ -1,8 +1,15 @@
 #include "accessible_names.h"
 
+#include <QCoreApplication>
+
 namespace quillbay {
 
 namespace {
+
+// What a screen reader says of a box, in the player's language.
+QString said(const char* words) {
+    return QCoreApplication::translate("BoardNames", words);
+}
 
 int columnOf(int box) {
     return (box - 1) % 5 + 1;
@@ -14,22 +21,22 @@ QString accessibleNameFor(int box, const BoxFace& face) {
     // clang-format off
     switch (face.shows) {
     case Shows::Nothing: return {};
-    case Shows::Empty: return QStringLiteral("empty");
-    case Shows::ClearedReel: return QStringLiteral("empty");
-    case Shows::Number: return QStringLiteral("column %1, %2").arg(columnOf(box)).arg(face.number);
+    case Shows::Empty: return said(QT_TRANSLATE_NOOP("BoardNames", "empty"));
+    case Shows::ClearedReel: return said(QT_TRANSLATE_NOOP("BoardNames", "empty"));
+    case Shows::Number: return said(QT_TRANSLATE_NOOP("BoardNames", "column %1, %2")).arg(columnOf(box)).arg(face.number);
     // The flash turns the chests; they are still daubed cells.
-    case Shows::Chest: return QStringLiteral("daubed");
-    case Shows::ContinueShip: return QStringLiteral("Continue ship");
-    case Shows::GameOverShip: return QStringLiteral("Game Over ship");
-    case Shows::Splash: return QStringLiteral("spinning");
-    case Shows::Skull: return QStringLiteral("skull");
-    case Shows::Free: return QStringLiteral("FREE");
-    case Shows::Money: return QStringLiteral("MONEY");
-    case Shows::BlueWild: return QStringLiteral("blue wild");
-    case Shows::WhiteWild: return QStringLiteral("white wild");
-    case Shows::HeldWhiteWild: return QStringLiteral("white wild, taken up");
-    case Shows::UsedBlueWild: return QStringLiteral("used blue wild");
-    case Shows::UsedWhiteWild: return QStringLiteral("used white wild");
+    case Shows::Chest: return said(QT_TRANSLATE_NOOP("BoardNames", "daubed"));
+    case Shows::ContinueShip: return said(QT_TRANSLATE_NOOP("BoardNames", "Continue ship"));
+    case Shows::GameOverShip: return said(QT_TRANSLATE_NOOP("BoardNames", "Game Over ship"));
+    case Shows::Splash: return said(QT_TRANSLATE_NOOP("BoardNames", "spinning"));
+    case Shows::Skull: return said(QT_TRANSLATE_NOOP("BoardNames", "skull"));
+    case Shows::Free: return said(QT_TRANSLATE_NOOP("BoardNames", "FREE"));
+    case Shows::Money: return said(QT_TRANSLATE_NOOP("BoardNames", "MONEY"));
+    case Shows::BlueWild: return said(QT_TRANSLATE_NOOP("BoardNames", "blue wild"));
+    case Shows::WhiteWild: return said(QT_TRANSLATE_NOOP("BoardNames", "white wild"));
+    case Shows::HeldWhiteWild: return said(QT_TRANSLATE_NOOP("BoardNames", "white wild, taken up"));
+    case Shows::UsedBlueWild: return said(QT_TRANSLATE_NOOP("BoardNames", "used blue wild"));
+    case Shows::UsedWhiteWild: return said(QT_TRANSLATE_NOOP("BoardNames", "used white wild"));
     }
     // clang-format on
     return {};
@@ -37,9 +44,11 @@ QString accessibleNameFor(int box, const BoxFace& face) {
 
 QString accessibleDescriptionFor(int box) {
     if (box > 25) {
-        return QStringLiteral("reel, column %1").arg(columnOf(box));
+        return said(QT_TRANSLATE_NOOP("BoardNames", "reel, column %1")).arg(columnOf(box));
     }
-    return QStringLiteral("card, row %1, column %2").arg((box - 1) / 5 + 1).arg(columnOf(box));
+    return said(QT_TRANSLATE_NOOP("BoardNames", "card, row %1, column %2"))
+        .arg((box - 1) / 5 + 1)
+        .arg(columnOf(box));
 }
 
 } // namespace quillbay

@@ -47,8 +47,8 @@ constexpr std::array<LabelPlace, 6> LabelPlaces{{
 
 // Heading and value, as the map shows them: "Spins Remaining 18".
 QString labelName(Label label, const QString& caption) {
-    return QString::fromUtf8(words::LabelHeadings[static_cast<int>(label)]) + QLatin1Char(' ') +
-           caption;
+    return words::translated(words::MapContext, words::LabelHeadings[static_cast<int>(label)]) +
+           QLatin1Char(' ') + caption;
 }
 
 // Font sizes are points at 96 dots per inch, like the twips; a pixel size keeps
@@ -99,7 +99,7 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     Labelspin_ = new HotSpot(this);
     Labelspin_->setObjectName(QStringLiteral("Labelspin"));
     Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
-    Labelspin_->setAccessibleName(QString::fromUtf8(words::PressToSpin));
+    Labelspin_->setAccessibleName(words::translated(words::MapContext, words::PressToSpin));
     Labelspin_->setEnabled(false);
     Labelspin_->installEventFilter(this);
     connect(Labelspin_, &QAbstractButton::clicked, this,

@@ -3,6 +3,7 @@
 #include "browser_window.h"
 #include "cursor_and_icon.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 
 namespace quillbay::browser {
@@ -10,7 +11,9 @@ namespace quillbay::browser {
 BrowserFrame::BrowserFrame(QWidget* parent)
     : QMainWindow(parent), workspace_(new QMdiArea(this)), browser_(new BrowserWindow) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral(" Quillbay Web Browser"));
+    // The leading blank is the window's own, as the game's main window has one.
+    setWindowTitle(QLatin1Char(' ') +
+                   QCoreApplication::translate("Browser", "Quillbay Web Browser"));
     setWindowIcon(bingoIcon());
     // The workspace keeps its default background, the style's workspace colour.
     setCentralWidget(workspace_);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,15 +33,16 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const QString& key : ToolbarIcons::keys()) {
-        QAction* button = toolBar_->addAction(icons_->icon(key), key);
+        const QString caption = QCoreApplication::translate("Browser", key.toUtf8().constData());
+        QAction* button = toolBar_->addAction(icons_->icon(key), caption);
         button->setObjectName(key);
-        button->setToolTip(key);
+        button->setToolTip(caption);
         connect(button, &QAction::triggered, this, [this, key] { runToolbarButton(key); });
     }
 
     addressPanel_->setObjectName(QStringLiteral("picAddress"));
     addressLabel_->setObjectName(QStringLiteral("lblAddress"));
-    addressLabel_->setText(QStringLiteral("&Address:"));
+    addressLabel_->setText(QCoreApplication::translate("Browser", "&Address:"));
     addressLabel_->setBuddy(address_);
     addressLabel_->setGeometry(twips::rect(LabelLeft, LabelTop, LabelWidth, LabelHeight));
 

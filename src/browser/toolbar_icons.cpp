@@ -12,9 +12,13 @@ ToolbarIcons::ToolbarIcons(QObject* parent) : QObject(parent) {
 }
 
 const QStringList& ToolbarIcons::keys() {
-    static const QStringList all{QStringLiteral("Back"), QStringLiteral("Forward"),
-                                 QStringLiteral("Stop"), QStringLiteral("Refresh"),
-                                 QStringLiteral("Home"), QStringLiteral("Search")};
+    // The keys are English; the buttons show them translated in "Browser".
+    static const QStringList all{QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Back")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Forward")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Stop")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Refresh")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Home")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Browser", "Search"))};
     return all;
 }
 

@@ -19,19 +19,20 @@ const QString AboutPicture = QStringLiteral("ABOUT");
 AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
     : PictureWindow(Form5, std::move(mainWindowPosition), parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(windowName("About"));
+    setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "About")));
     // What the picture says, for a screen reader.
-    QStringList text{QString::fromUtf8(words::Product), QString::fromUtf8(words::AboutVersion)};
+    QStringList text{QString::fromUtf8(words::Product),
+                     words::translated(words::AboutContext, words::AboutVersion)};
     for (const char* paragraph : words::AboutParagraphs) {
-        text << QString::fromUtf8(paragraph);
+        text << words::translated(words::AboutContext, paragraph);
     }
-    text << QString::fromUtf8(words::AboutFarewell);
+    text << words::translated(words::AboutContext, words::AboutFarewell);
     setAccessibleDescription(text.join(QLatin1Char('\n')));
 
     auto* exitButton = new HotSpot(this);
     exitButton->setObjectName(QStringLiteral("Label1"));
     exitButton->setGeometry(twips::rect(3390, 4550, 1260, 345));
-    exitButton->setAccessibleName(QStringLiteral("Exit"));
+    exitButton->setAccessibleName(QCoreApplication::translate("About", "Exit"));
     connect(exitButton, &HotSpot::clicked, this, &QWidget::close);
     answerKeys(this,
                {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Return),

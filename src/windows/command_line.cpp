@@ -1,6 +1,11 @@
 #include "command_line.h"
 
+#include "game_language.h"
 #include "install_layout.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +13,18 @@
 namespace quillbay {
 
 namespace {
+
+// The words in the player's language: the application does not exist yet, so
+// the catalogue is asked directly.
+QByteArray said(const char* text) {
+    static QTranslator translator;
+    static const bool loaded = loadGameTranslation(translator);
+    QString words = loaded ? translator.translate("CommandLine", text) : QString();
+    if (words.isEmpty()) {
+        words = QString::fromUtf8(text);
+    }
+    return words.toUtf8();
+}
 
 // -h is the short form every command-line program answers.
 bool asksForHelp(const char* argument) {
@@ -22,9 +39,13 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv) {
     }
     const char* argument = argv[1];
     if (argc == 2 && asksForHelp(argument)) {
-        std::printf("Usage: quillbay [-h | --help | --version]\n"
-                    "Quillbay is a bingo slot game for one player on a pirate's treasure map.\n"
-                    "It takes no other arguments; quillbay(6) tells its keys and files.\n");
+        std::printf("%s quillbay [-h | --help | --version]\n%s\n",
+                    said(QT_TRANSLATE_NOOP("CommandLine", "Usage:")).constData(),
+                    said(QT_TRANSLATE_NOOP("CommandLine",
+                                           "Quillbay is a bingo slot game for one player on a "
+                                           "pirate's treasure map.\nIt takes no other arguments; "
+                                           "quillbay(6) tells its keys and files."))
+                        .constData());
         return 0;
     }
     if (argc == 2 && std::strcmp(argument, "--version") == 0) {
@@ -35,7 +56,12 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv) {
     if (asksForHelp(argument) || std::strcmp(argument, "--version") == 0) {
         argument = argv[2];
     }
-    std::fprintf(stderr, "quillbay: unknown argument '%s' (see quillbay --help)\n", argument);
+    //: %1 is the argument as typed.
+    const QByteArray unknown =
+        said(QT_TRANSLATE_NOOP("CommandLine", "unknown argument '%1' (see quillbay --help)"));
+    std::fprintf(
+        stderr, "quillbay: %s\n",
+        QString::fromUtf8(unknown).arg(QString::fromLocal8Bit(argument)).toUtf8().constData());
     return 2;
 }
 

@@ -7,6 +7,7 @@
 #include "window_keys.h"
 #include "window_name.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace quillbay {
@@ -40,11 +41,11 @@ QString pageText(int page) {
     for (const words::HelpLine& line : words::HelpPages[static_cast<std::size_t>(page - 1)]) {
         QStringList said;
         if (line.text != nullptr && *line.text != '\0') {
-            said << QString::fromUtf8(line.text);
+            said << words::translated(words::HelpContext, line.text);
         }
         for (const char* cell : line.cells) {
             if (cell != nullptr) {
-                said << QString::fromUtf8(cell);
+                said << words::translated(words::HelpContext, cell);
             }
         }
         if (!said.isEmpty()) {
@@ -61,24 +62,25 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
       picture1_(new SizedPictureBox({157, 19}, this)),
       picture2_(new SizedPictureBox({157, 19}, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(windowName("Help"));
+    setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "Help")));
 
     // The buttons hold the focus, so the window stays active while it is used.
     picture1_->setObjectName(QStringLiteral("picture1"));
     picture1_->move(twips::point(90, 4840));
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    picture1_->setAccessibleName(QStringLiteral("Back"));
+    picture1_->setAccessibleName(QCoreApplication::translate("HelpPages", "Back"));
     picture2_->setObjectName(QStringLiteral("picture2"));
     picture2_->move(twips::point(2520, 4840));
     picture2_->setFocusPolicy(Qt::StrongFocus);
-    picture2_->setAccessibleName(QStringLiteral("Next"));
+    picture2_->setAccessibleName(QCoreApplication::translate("HelpPages", "Next"));
     connect(picture1_, &SizedPictureBox::clicked, this, &HelpWindow::back);
     connect(picture2_, &SizedPictureBox::clicked, this, &HelpWindow::next);
 
     auto* closeBox = new HotSpot(this);
     closeBox->setObjectName(QStringLiteral("Label1"));
     closeBox->setGeometry(twips::rect(4580, 90, 300, 270));
-    closeBox->setAccessibleName(QStringLiteral("Close"));
+    //: The help window's close box, for a screen reader.
+    closeBox->setAccessibleName(QCoreApplication::translate("HelpPages", "Close"));
     connect(closeBox, &HotSpot::clicked, this, &QWidget::close);
 
     // The keys turn the pages within the same bounds as the buttons.

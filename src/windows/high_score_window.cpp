@@ -14,6 +14,7 @@
 #include "window_name.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetrics>
 #include <QLabel>
@@ -49,7 +50,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
                                  QWidget* parent)
     : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       Label1_(new HotSpot(this)) {
-    setWindowTitle(windowName("High Scores"));
+    setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "High Scores")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, QColor(192, 192, 255));
@@ -58,7 +59,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twips::rect(3700, 4635, 750, 195));
-    Label1_->setAccessibleName(QStringLiteral("Continue"));
+    Label1_->setAccessibleName(QCoreApplication::translate("HighScores", "Continue"));
     connect(Label1_, &HotSpot::clicked, this, &HighScoreWindow::continueClicked);
 
     // Return or Space is "Continue"; Escape closes as a click elsewhere does,
@@ -113,7 +114,8 @@ void HighScoreWindow::continueClicked() {
     }
     close();
     if (!saved) {
-        showSaveFailure(QStringLiteral("The high scores"), store_.dataPath());
+        showSaveFailure(QCoreApplication::translate("Messages", "The high scores"),
+                        store_.dataPath());
     }
 }
 

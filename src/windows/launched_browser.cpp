@@ -2,6 +2,7 @@
 
 #include "browser_program.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace quillbay {
@@ -12,10 +13,11 @@ void LaunchedBrowser::show(browser::protocol::View View) {
         return;
     }
     if (notInstalledNotice_ == nullptr) {
-        notInstalledNotice_ = new QMessageBox(
-            QMessageBox::Information, QStringLiteral("Quillbay"),
-            QStringLiteral("The web browser of Quillbay is not installed, so the Help "
-                           "menu's links cannot open their pages."));
+        notInstalledNotice_ =
+            new QMessageBox(QMessageBox::Information, QStringLiteral("Quillbay"),
+                            QCoreApplication::translate(
+                                "Messages", "The web browser of Quillbay is not installed, so the "
+                                            "Help menu's links cannot open their pages."));
         notInstalledNotice_->setObjectName(QStringLiteral("browserNotInstalled"));
         notInstalledNotice_->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -20,6 +21,11 @@ struct Item {
     QAction* MainMenu::*command;
     QKeyCombination alsoShortcut{};
 };
+
+// A caption in the player's language; the game names of the Help menu stay as they are.
+QString captionText(const char* caption) {
+    return QCoreApplication::translate("MainMenu", caption);
+}
 
 constexpr QKeyCombination None{};
 
@@ -80,12 +86,11 @@ class UnderlineWhileAltHeld final : public QProxyStyle {
 
 QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
                std::initializer_list<Item> items, MainMenu& commands) {
-    QMenu* menu = menuBar->addMenu(QString::fromLatin1(caption));
+    QMenu* menu = menuBar->addMenu(captionText(caption));
     menu->setObjectName(QString::fromLatin1(objectName));
     for (const Item& item : items) {
-        QAction* action = item.caption != nullptr
-                              ? menu->addAction(QString::fromLatin1(item.caption))
-                              : menu->addSeparator();
+        QAction* action = item.caption != nullptr ? menu->addAction(captionText(item.caption))
+                                                  : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
             QList<QKeySequence> shortcuts{QKeySequence(item.shortcut)};
@@ -110,30 +115,35 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
     MainMenu commands;
     menuBar->setStyle(new UnderlineWhileAltHeld(menuBar));
     // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
-    addMenu(menuBar, "mnuFile", "&File",
+    // The captions are English, translated in the context "MainMenu".
+    addMenu(menuBar, "mnuFile", QT_TRANSLATE_NOOP("MainMenu", "&File"),
             {
-                {"mnuFileNewGame", "New Game", Qt::CTRL | Qt::Key_N, &MainMenu::mnuFileNewGame},
-                {"mnuFileHighScores", "High Scores", Qt::CTRL | Qt::Key_H,
-                 &MainMenu::mnuFileHighScores},
+                {"mnuFileNewGame", QT_TRANSLATE_NOOP("MainMenu", "New Game"), Qt::CTRL | Qt::Key_N,
+                 &MainMenu::mnuFileNewGame},
+                {"mnuFileHighScores", QT_TRANSLATE_NOOP("MainMenu", "High Scores"),
+                 Qt::CTRL | Qt::Key_H, &MainMenu::mnuFileHighScores},
                 {"mnuFilebar1", nullptr, None, nullptr},
                 // Ctrl+Q as well, where players look for it.
-                {"mnuFileExit", "Exit", Qt::CTRL | Qt::Key_X, &MainMenu::mnuFileExit,
-                 Qt::CTRL | Qt::Key_Q},
+                {"mnuFileExit", QT_TRANSLATE_NOOP("MainMenu", "Exit"), Qt::CTRL | Qt::Key_X,
+                 &MainMenu::mnuFileExit, Qt::CTRL | Qt::Key_Q},
             },
             commands);
-    addMenu(menuBar, "mnuHelp", "&Help",
-            {
-                {"mnuHelpContents", "Contents", QKeyCombination(Qt::Key_F1),
-                 &MainMenu::mnuHelpContents},
-                {"mnuFilebar3", nullptr, None, nullptr},
-                {"mnuTarnwick", "Tarnwick", None, &MainMenu::mnuTarnwick},
-                {"mnuVelmora", "Velmora", None, &MainMenu::mnuVelmora},
-                {"mnuTarnwickGroup", "Tarnwick Group", None, &MainMenu::mnuTarnwickGroup},
-                {"mnuDunmoreStore", "Dunmore eBay Store", None, &MainMenu::mnuDunmoreStore},
-                {"mnuFilebar2", nullptr, None, nullptr},
-                {"mnuHelpAbout", "About", None, &MainMenu::mnuHelpAbout},
-            },
-            commands);
+    addMenu(
+        menuBar, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help"),
+        {
+            {"mnuHelpContents", QT_TRANSLATE_NOOP("MainMenu", "Contents"),
+             QKeyCombination(Qt::Key_F1), &MainMenu::mnuHelpContents},
+            {"mnuFilebar3", nullptr, None, nullptr},
+            {"mnuTarnwick", "Tarnwick", None, &MainMenu::mnuTarnwick},
+            {"mnuVelmora", "Velmora", None, &MainMenu::mnuVelmora},
+            {"mnuTarnwickGroup", QT_TRANSLATE_NOOP("MainMenu", "Tarnwick Group"), None,
+             &MainMenu::mnuTarnwickGroup},
+            {"mnuDunmoreStore", QT_TRANSLATE_NOOP("MainMenu", "Dunmore eBay Store"), None,
+             &MainMenu::mnuDunmoreStore},
+            {"mnuFilebar2", nullptr, None, nullptr},
+            {"mnuHelpAbout", QT_TRANSLATE_NOOP("MainMenu", "About"), None, &MainMenu::mnuHelpAbout},
+        },
+        commands);
     return commands;
 }
 

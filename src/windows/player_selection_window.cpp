@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,7 +21,10 @@ namespace {
 constexpr PictureWindowShape Form3{
     "Form3", {2895, 2535}, {3320, 1680}, {3320, 1800}, FocusLoss::Stays};
 
-const QString SelectPrompt = QStringLiteral("Select");
+// What the name box shows before a name is typed or picked.
+QString selectPrompt() {
+    return QCoreApplication::translate("NewGameWindow", "Select");
+}
 
 } // namespace
 
@@ -28,14 +32,14 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
                                              QWidget* parent)
     : PictureWindow(Form3, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
       player_(new QComboBox(this)), start_(new QPushButton(this)) {
-    setWindowTitle(windowName("New Game"));
+    setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "New Game")));
 
     player_->setObjectName(QStringLiteral("player"));
     // On Linux a screen reader names a combo box by its text; the description
     // says what the box is for.
-    player_->setAccessibleName(QStringLiteral("Player's name"));
-    player_->setAccessibleDescription(
-        QStringLiteral("Player's name: type one, or pick one of the last seven"));
+    player_->setAccessibleName(QCoreApplication::translate("NewGameWindow", "Player's name"));
+    player_->setAccessibleDescription(QCoreApplication::translate(
+        "NewGameWindow", "Player's name: type one, or pick one of the last seven"));
     player_->setGeometry(twips::rect(600, 430, 1695, 315));
     player_->setEditable(true);
     // The list holds only the remembered names; a typed one is not added to it.
@@ -48,7 +52,7 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     keepTypingKeys(player_);
 
     start_->setObjectName(QStringLiteral("start"));
-    start_->setText(QStringLiteral("Click here to Start"));
+    start_->setText(QCoreApplication::translate("NewGameWindow", "Click here to Start"));
     start_->setGeometry(twips::rect(600, 1820, 1710, 315));
     connect(start_, &QPushButton::clicked, this, &PlayerSelectionWindow::startClicked);
     // Return in the name starts, as the button does; Escape closes.
@@ -72,7 +76,7 @@ void PlayerSelectionWindow::activated() {
     }
     player_->setEditText(typed);
     // "Select" stands selected, so the first key typed replaces it.
-    if (typed == SelectPrompt) {
+    if (typed == selectPrompt()) {
         player_->lineEdit()->selectAll();
     }
     player_->setFocus(Qt::ActiveWindowFocusReason);
@@ -80,7 +84,7 @@ void PlayerSelectionWindow::activated() {
 
 void PlayerSelectionWindow::startClicked() {
     const QString name = player_->currentText();
-    if (name == SelectPrompt || name.isEmpty()) {
+    if (name == selectPrompt() || name.isEmpty()) {
         return;
     }
     mainWindow_.setCaption(QLatin1Char(' ') + name);
@@ -96,7 +100,8 @@ void PlayerSelectionWindow::startClicked() {
     close();
     mainWindow_.startTimer0();
     if (!saved) {
-        showSaveFailure(QStringLiteral("The player list"), store_.listPath());
+        showSaveFailure(QCoreApplication::translate("Messages", "The player list"),
+                        store_.listPath());
     }
 }
 
@@ -107,7 +112,7 @@ void PlayerSelectionWindow::closeEvent(QCloseEvent* event) {
 
 void PlayerSelectionWindow::reset() {
     player_->clear();
-    player_->setEditText(SelectPrompt);
+    player_->setEditText(selectPrompt());
     KnownPlayers_ = PlayerSlots{};
     knownPlayersRead_ = false;
 }

@@ -1,13 +1,15 @@
 #include "save_failure_notice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
 namespace quillbay {
 
 void showSaveFailure(const QString& what, const QString& path) {
-    const QString line =
-        QStringLiteral("%1 could not be saved to %2.").arg(what, QDir::toNativeSeparators(path));
+    //: %1 names what failed ("The high scores", "The player list"), %2 the file.
+    const QString line = QCoreApplication::translate("Messages", "%1 could not be saved to %2.")
+                             .arg(what, QDir::toNativeSeparators(path));
     auto* box =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillbay"), line, QMessageBox::Ok);
     box->setObjectName(QString::fromLatin1(SaveFailureName));

@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "window_name.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -76,8 +77,9 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     Picture2_ = addPicture("Picture2", 240, 600, {99, 204}, "ICONS1");
     Picture3_ = addPicture("Picture3", 5640, 600, {99, 204}, "ICONS2");
 
-    Picture1_->setAccessibleName(QString::fromUtf8(words::SplashContinue));
-    Picture1_->setAccessibleDescription(QString::fromUtf8(words::SplashContinueHint));
+    Picture1_->setAccessibleName(words::translated(words::SplashContext, words::SplashContinue));
+    Picture1_->setAccessibleDescription(
+        words::translated(words::SplashContext, words::SplashContinueHint));
 
     const QCursor hand = handCursor();
     const words::SymbolRule* said = words::SplashSymbols;
@@ -87,8 +89,8 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
         spot->setObjectName(QString::fromLatin1(row.name));
         spot->setGeometry(twips::rect(row.x, row.y, row.width, row.height));
         spot->setCursor(hand);
-        spot->setAccessibleName(QString::fromUtf8(said->name));
-        spot->setAccessibleDescription(QString::fromUtf8(said->rule));
+        spot->setAccessibleName(words::translated(words::SplashContext, said->name));
+        spot->setAccessibleDescription(words::translated(words::SplashContext, said->rule));
         ++said;
         const QString picture = QString::fromLatin1(row.picture);
         connect(spot, &HotSpot::clicked, panel, [panel, picture] { panel->setPicture(picture); });
