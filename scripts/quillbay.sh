@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Quillbay, builds it, then plays or tests it.
+# Sets up a Debian 12 machine for Quillbay, builds it, then plays, tests or measures it.
 #   bash scripts/quillbay.sh play   install what is missing, build, start the game
-#   bash scripts/quillbay.sh test   install what is missing, build, run every test
+#   bash scripts/quillbay.sh test   install what is missing, build, run every test (no benchmark)
+#   bash scripts/quillbay.sh bench  install what is missing, build, run the benchmarks and
+#                                   print their figures
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-play}
@@ -57,10 +59,17 @@ case "$mode" in
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build default
+    # The default test preset leaves the benchmarks out (-LE bench).
     exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)"
     ;;
+  bench)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build default
+    # One at a time, so that no benchmark measures another's load.
+    exec bash scripts/with-test-session.sh ctest --preset bench
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|bench" >&2
     exit 2
     ;;
 esac
