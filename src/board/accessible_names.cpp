@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include "box_geometry.h"
+
 #include <QCoreApplication>
 
 namespace quillbay {
@@ -9,10 +11,6 @@ namespace {
 // What a screen reader says of a box, in the player's language.
 QString said(const char* words) {
     return QCoreApplication::translate("BoardNames", words);
-}
-
-int columnOf(int box) {
-    return (box - 1) % 5 + 1;
 }
 
 } // namespace
@@ -43,11 +41,11 @@ QString accessibleNameFor(int box, const BoxFace& face) {
 }
 
 QString accessibleDescriptionFor(int box) {
-    if (box > 25) {
+    if (isReelBox(box)) {
         return said(QT_TRANSLATE_NOOP("BoardNames", "reel, column %1")).arg(columnOf(box));
     }
     return said(QT_TRANSLATE_NOOP("BoardNames", "card, row %1, column %2"))
-        .arg((box - 1) / 5 + 1)
+        .arg(rowOf(box))
         .arg(columnOf(box));
 }
 

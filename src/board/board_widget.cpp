@@ -64,12 +64,12 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     setFixedSize(MapWidth, MapHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (int box = 1; box <= 30; ++box) {
+    for (int box = 1; box <= BoxCount; ++box) {
         auto* view = new PictureView(this);
         view->setObjectName(QStringLiteral("Picture%1").arg(box));
-        const int column = (box - 1) % 5;
-        const int row = (box - 1) / 5;
-        view->setGeometry(twips::rect(ColumnX[column], RowY[row], BoxWidth, BoxHeight));
+        view->setGeometry(twips::rect(ColumnX[static_cast<std::size_t>(columnOf(box) - 1)],
+                                      RowY[static_cast<std::size_t>(rowOf(box) - 1)], BoxWidth,
+                                      BoxHeight));
         view->setAccessibleDescription(accessibleDescriptionFor(box));
         view->setEnabled(false);
         view->installEventFilter(this);
@@ -127,7 +127,7 @@ void BoardWidget::refresh() {
         update();
     }
 
-    for (int box = 1; box <= 30; ++box) {
+    for (int box = 1; box <= BoxCount; ++box) {
         const PictureBox& shown = state.Picture(box);
         PictureView* view = pictures_[box - 1];
         if (shown.face != faces_[box - 1]) {
@@ -243,9 +243,9 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         // The mark goes, and comes back from where the player clicked.
         hideMark();
-        for (int box = 1; box <= 30; ++box) {
+        for (int box = 1; box <= BoxCount; ++box) {
             if (watched == picture(box)) {
-                markPlace_ = {(box - 1) % 5 + 1, (box - 1) / 5 + 1};
+                markPlace_ = {columnOf(box), rowOf(box)};
             }
         }
         if (watched == Labelspin_) {

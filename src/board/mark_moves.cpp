@@ -4,8 +4,6 @@ namespace quillbay {
 
 namespace {
 
-constexpr int Columns = 5;
-
 // One step round a cycle of `count` places numbered from 1.
 int wrapped(int place, int step, int count) {
     return (place - 1 + step + count) % count + 1;
@@ -33,16 +31,16 @@ MarkPlace moved(MarkPlace from, MarkMove move) {
     }
     switch (move) {
     case MarkMove::Left:
-        to.column = wrapped(from.column, -1, Columns);
+        to.column = wrapped(from.column, -1, BoxColumns);
         break;
     case MarkMove::Right:
-        to.column = wrapped(from.column, +1, Columns);
+        to.column = wrapped(from.column, +1, BoxColumns);
         break;
     case MarkMove::RowStart:
         to.column = 1;
         break;
     case MarkMove::RowEnd:
-        to.column = Columns;
+        to.column = BoxColumns;
         break;
     case MarkMove::Up:
     case MarkMove::Down:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "box_geometry.h"
+
 namespace quillbay {
 
 // Where the keyboard's mark rests: a box of the 5 × 6 grid (rows 1 to 5 the
@@ -10,11 +12,11 @@ struct MarkPlace {
     int column = 1; // 1 to 5
     int row = 1;    // 1 to 6, or SpinRow
 
-    static constexpr int SpinRow = 7;
+    static constexpr int SpinRow = ReelRow + 1;
 
     bool onSpinArea() const { return row == SpinRow; }
     // Picture1 to Picture30 under the mark; 0 on the spin area.
-    int box() const { return onSpinArea() ? 0 : (row - 1) * 5 + column; }
+    int box() const { return onSpinArea() ? 0 : boxAt(column, row); }
 
     friend bool operator==(const MarkPlace&, const MarkPlace&) = default;
 };

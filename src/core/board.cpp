@@ -6,16 +6,14 @@ Board::Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, Window
     : random_(random), sound_(sound), files_(files), windows_(windows) {}
 
 void Board::clickPicture(int box) {
-    if (box < 1 || box > 30 || !s_.Picture(box).enabled) {
+    if (box < 1 || box > BoxCount || !s_.Picture(box).enabled) {
         return;
     }
-    if (box > 25) {
-        takeUpWhiteWild(box - 25);
+    if (isReelBox(box)) {
+        takeUpWhiteWild(columnOf(box));
         return;
     }
-    const int c = (box - 1) % 5 + 1;
-    const int r = (box - 1) / 5 + 1;
-    DaubCell(c, r);
+    DaubCell(columnOf(box), rowOf(box));
     if (box == ShipCell) {
         shipSteps();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box_geometry.h"
 #include "game_state.h"
 #include "ports.h"
 #include "ship.h"
@@ -113,16 +114,6 @@ class Board {
     GameState s_;
     Timers timers_;
 };
-
-// The cell of column c and row r is `Picture`((r - 1) * 5 + c); the reel box of
-// column c is `Picture`(25 + c).
-inline constexpr int cellBox(int c, int r) {
-    return (r - 1) * 5 + c;
-}
-inline constexpr int reelBox(int c) {
-    return 25 + c;
-}
-inline constexpr int ShipCell = 13;
 
 // Column c of the card takes its numbers from columnBase(c) to
 // columnBase(c) + NumbersPerColumn - 1: 1 to 15, 16 to 30, ..., 61 to 75.

@@ -1,14 +1,12 @@
 #include "box_face.h"
 
+#include "box_geometry.h"
+
 #include <array>
 
 namespace quillbay {
 
 namespace {
-
-bool onReel(int box) {
-    return box > 25;
-}
 
 // Frame 1 to 4 of an animation whose fourth frame is its still picture.
 std::string turning(const char* still, std::int16_t frame) {
@@ -21,9 +19,9 @@ std::string nameOf(int box, const BoxFace& face) {
     // clang-format off
     switch (face.shows) {
     case Shows::Nothing: return {};
-    case Shows::Empty: return onReel(box) ? "BLANKB" : "BLANKA";
+    case Shows::Empty: return isReelBox(box) ? "BLANKB" : "BLANKA";
     case Shows::ClearedReel: return "BLANK";
-    case Shows::Number: return std::to_string(onReel(box) ? n + ReelBitmapOffset : n);
+    case Shows::Number: return std::to_string(isReelBox(box) ? n + ReelBitmapOffset : n);
     case Shows::Chest: return n == 0 ? "CHEST" : "CHEST" + std::string(1, char('A' + n - 1));
     case Shows::ContinueShip: return "SHIP1";
     case Shows::GameOverShip: return "SHIP2";
@@ -69,7 +67,7 @@ const std::string& pictureName(int box, const BoxFace& face) {
         other = nameOf(box, face);
         return other;
     }
-    return names[onReel(box) ? 1 : 0][static_cast<std::size_t>(face.shows)]
+    return names[isReelBox(box) ? 1 : 0][static_cast<std::size_t>(face.shows)]
                 [static_cast<std::size_t>(face.number)];
 }
 
