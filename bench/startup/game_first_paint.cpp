@@ -6,8 +6,8 @@
 #include "application_identity.h"
 #include "board_widget.h"
 #include "first_paint.h"
-#include "play_game.h"
 #include "main_window.h"
+#include "play_game.h"
 #include "splash_window.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ class Watch : public quillbay::StartWatch {
     }
 
     void mainWindowShown(quillbay::MainWindow& window) override {
-        quillbay::bench::afterFirstPaint(window.boardWidget(), [this] {
+        quillbay::bench::afterFirstPaint(window.findChild<quillbay::BoardWidget*>(), [this] {
             std::printf("splash-ms: %.1f main-ms: %.1f continued-ms: %.1f rss-kib: %ld\n",
                         splashMs_, quillbay::bench::millisecondsSinceStart(argc_, argv_),
                         continuedMs_, quillbay::bench::residentKibibytes());

@@ -19,6 +19,9 @@ class BoardEvents;
 class FocusMark;
 class HotSpot;
 class PictureView;
+namespace testing {
+struct WindowPeek;
+}
 
 // The board of Form1: the map, the thirty picture boxes, the six score labels
 // and the spin area, laid out at their places in twips. It shows what the core
@@ -38,15 +41,9 @@ class BoardWidget : public QWidget {
     void refresh();
 
     PictureView* picture(int box) const { return pictures_[box - 1]; }
-    HotSpot* labelspin() const { return Labelspin_; }
     QLabel* label(Label which) const { return labels_[static_cast<int>(which)]; }
 
     QSize sizeHint() const override;
-
-    // Where the keyboard's mark rests, and whether it shows.
-    MarkPlace markPlace() const { return markPlace_; }
-    bool markShown() const { return markShown_; }
-    FocusMark* focusMark() const { return focusMark_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +52,8 @@ class BoardWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend struct testing::WindowPeek;
+
     void moveMark(MarkMove move);
     void showMark();
     void hideMark();

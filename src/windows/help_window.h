@@ -5,6 +5,9 @@
 namespace quillbay {
 
 class SizedPictureBox;
+namespace testing {
+struct WindowPeek;
+}
 
 // Form4: six pages of rules, each one picture, stepped through with the Back
 // and Next picture buttons. Every activation starts again at page 1. It closes
@@ -15,8 +18,6 @@ class HelpWindow : public PictureWindow {
     // The main window's frame position, in logical pixels, to place itself by.
     explicit HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent = nullptr);
 
-    int helpPage() const { return HelpPage_; }
-
     void next();
     void back();
 
@@ -24,6 +25,8 @@ class HelpWindow : public PictureWindow {
     void activated() override;
 
   private:
+    friend struct testing::WindowPeek;
+
     void showPage(int page);
 
     SizedPictureBox* picture1_;

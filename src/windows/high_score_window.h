@@ -15,6 +15,9 @@ namespace quillbay {
 class HotSpot;
 class MainWindowLink;
 class ScoreStore;
+namespace testing {
+struct WindowPeek;
+}
 
 // Form2: the ten best results, and the place where a finished game's total
 // enters the table. Each activation re-reads Data: with `Ship` EntersTable the total of
@@ -27,16 +30,14 @@ class HighScoreWindow : public PictureWindow {
   public:
     HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow, QWidget* parent = nullptr);
 
-    // What the window holds, for whoever needs to look.
-    int beatenCount() const { return state_.BeatenCount; }
-    const std::vector<PrintedRow>& rowsShown() const { return rows_; }
-
   protected:
     void activated() override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend struct testing::WindowPeek;
+
     struct State {
         quillbay::ScoreTable ScoreTable;
         QString CurrentPlayer;

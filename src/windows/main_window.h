@@ -21,6 +21,9 @@ class BoardWidget;
 class PictureWindow;
 class QtTimerDriver;
 class WebBrowser;
+namespace testing {
+struct WindowPeek;
+}
 
 // Form1: the frame around the board, its menus, the windows it opens and closes,
 // and the exit sequence. The game itself is the Board it holds.
@@ -49,7 +52,6 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     ~MainWindow() override;
 
     Board& board() { return board_; }
-    BoardWidget* boardWidget() const { return boardWidget_; }
     // Qt's timers, unless the ports brought another driver.
     QtTimerDriver* timerDriver() const { return driver_; }
     const MainMenu& menu() const { return menu_; }
@@ -87,6 +89,8 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend struct testing::WindowPeek;
+
     void activate();
     void open(SecondaryWindow kind, bool place);
     // frmSplash, Form5, Form4, Form3 and Form2, those that are open.

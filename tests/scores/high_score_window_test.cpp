@@ -7,6 +7,7 @@
 #include "save_failure_watch.h"
 #include "score_store.h"
 #include "twips.h"
+#include "window_peek.h"
 
 #include <QApplication>
 #include <QDate>
@@ -20,6 +21,7 @@ using quillbay::HighScoreWindow;
 using quillbay::HotSpot;
 using quillbay::ScoreStore;
 using quillbay::ShipState;
+using quillbay::testing::WindowPeek;
 
 class HighScoreWindowTest : public QObject {
     Q_OBJECT
@@ -87,7 +89,7 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.store.ensureFiles();
         QVERIFY(activate(s.window));
-        QVERIFY(s.window.rowsShown().empty());
+        QVERIFY(WindowPeek::rowsShown(s.window).empty());
     }
 
     void showModeStopsAtTheFirstEmptyDate() {
@@ -96,7 +98,7 @@ class HighScoreWindowTest : public QObject {
                                          "Cy", "-5", "0", "Dee", "300"}) +
                                   repeatedLine("7/7/77", 18));
         QVERIFY(activate(s.window));
-        const auto& rows = s.window.rowsShown();
+        const auto& rows = WindowPeek::rowsShown(s.window);
         QCOMPARE(rows.size(), std::size_t{3});
         QCOMPARE(rows[0], (quillbay::PrintedRow{1, 900, "1/1/25", "Ann", " 500"}));
         QCOMPARE(rows[2], (quillbay::PrintedRow{3, 1620, "1/3/25", "Cy", "-5"}));
@@ -109,8 +111,8 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "400";
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.beatenCount(), 7);
-        const auto& rows = s.window.rowsShown();
+        QCOMPARE(WindowPeek::beatenCount(s.window), 7);
+        const auto& rows = WindowPeek::rowsShown(s.window);
         QCOMPARE(rows.size(), std::size_t{5});
         QCOMPARE(rows[3].name, QString::fromUtf8("Zo\xC3\xAB"));
         QCOMPARE(rows[3].score, QStringLiteral(" 400"));
@@ -125,17 +127,17 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "450";
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.beatenCount(), 9);
+        QCOMPARE(WindowPeek::beatenCount(s.window), 9);
 
         QVERIFY(activate(s.elsewhere));
         QTRY_VERIFY(!s.window.isVisible());
         QCOMPARE(s.files.read("Data"), fourEntries());
         QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
-        QVERIFY(s.window.rowsShown().empty());
+        QVERIFY(WindowPeek::rowsShown(s.window).empty());
 
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.beatenCount(), 9);
-        const auto& rows = s.window.rowsShown();
+        QCOMPARE(WindowPeek::beatenCount(s.window), 9);
+        const auto& rows = WindowPeek::rowsShown(s.window);
         QCOMPARE(rows.size(), std::size_t{5});
         QCOMPARE(std::count_if(rows.begin(), rows.end(),
                                [](const auto& row) { return row.score == " 450"; }),
@@ -194,7 +196,7 @@ class HighScoreWindowTest : public QObject {
         QCOMPARE(s.files.read("Data"), fourEntries());
 
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.beatenCount(), 9);
+        QCOMPARE(WindowPeek::beatenCount(s.window), 9);
         QTest::keyClick(&s.window, Qt::Key_Return);
         QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
         QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
@@ -208,7 +210,7 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.rowsShown().at(0).name, QStringLiteral("Anna"));
+        QCOMPARE(WindowPeek::rowsShown(s.window).at(0).name, QStringLiteral("Anna"));
     }
 
     void aFailedSaveIsShownAndTheOldTableKept_data() {
@@ -277,7 +279,7 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.Ship = ShipState::Ended;
         s.mainWindow.ptotal = "9999";
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.rowsShown().size(), std::size_t{4});
+        QCOMPARE(WindowPeek::rowsShown(s.window).size(), std::size_t{4});
         QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QVERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, ShipState::Ended);

@@ -8,6 +8,7 @@
 #include "save_failure_watch.h"
 #include "score_store.h"
 #include "twips.h"
+#include "window_peek.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@ using quillbay::HotSpot;
 using quillbay::PlayerSelectionWindow;
 using quillbay::ScoreStore;
 using quillbay::ShipState;
+using quillbay::testing::WindowPeek;
 
 class PlayerSelectionWindowTest : public QObject {
     Q_OBJECT
@@ -332,7 +334,7 @@ class PlayerSelectionWindowTest : public QObject {
         s.mainWindow.ptotal = QStringLiteral("700");
         quillbay::HighScoreWindow scores(s.store, s.mainWindow);
         QVERIFY(activate(scores));
-        QCOMPARE(scores.rowsShown().at(0).name, QStringLiteral("Anna"));
+        QCOMPARE(WindowPeek::rowsShown(scores).at(0).name, QStringLiteral("Anna"));
         QTest::mouseClick(scores.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(s.store.readTable()(1).Name, QStringLiteral("Anna"));
     }

@@ -3,6 +3,7 @@
 #include "focus_mark.h"
 #include "hot_spot.h"
 #include "picture_view.h"
+#include "window_peek.h"
 
 #include <QApplication>
 #include <QImage>
@@ -126,16 +127,16 @@ class BoardKeysTest : public QObject {
         QFETCH(MarkPlace, place);
         BoardOnScreen game(files_);
         showBoard(game);
-        QVERIFY(!game.widget.markShown());
-        QVERIFY(!game.widget.focusMark()->isVisible());
+        QVERIFY(!WindowPeek::markShown(game.widget));
+        QVERIFY(!WindowPeek::focusMark(game.widget)->isVisible());
         press(game.widget, keys);
-        QCOMPARE(game.widget.markPlace(), place);
-        QVERIFY(game.widget.markShown());
+        QCOMPARE(WindowPeek::markPlace(game.widget), place);
+        QVERIFY(WindowPeek::markShown(game.widget));
         const QWidget* under = place.onSpinArea()
-                                   ? static_cast<QWidget*>(game.widget.labelspin())
+                                   ? static_cast<QWidget*>(WindowPeek::labelspin(game.widget))
                                    : static_cast<QWidget*>(game.widget.picture(place.box()));
-        QVERIFY(game.widget.focusMark()->isVisible());
-        QCOMPARE(game.widget.focusMark()->geometry(), under->geometry());
+        QVERIFY(WindowPeek::focusMark(game.widget)->isVisible());
+        QCOMPARE(WindowPeek::focusMark(game.widget)->geometry(), under->geometry());
     }
 
     // The key on one board, the mouse on its twin: both end up alike.
@@ -181,7 +182,7 @@ class BoardKeysTest : public QObject {
 
         press(byKeys.widget, keys);
         if (clicked == QStringLiteral("Labelspin")) {
-            QTest::mouseClick(byMouse.widget.labelspin(), Qt::LeftButton);
+            QTest::mouseClick(WindowPeek::labelspin(byMouse.widget), Qt::LeftButton);
         } else if (!clicked.isEmpty()) {
             QTest::mouseClick(byMouse.widget.picture(clicked.toInt()), Qt::LeftButton);
         }
@@ -234,20 +235,20 @@ class BoardKeysTest : public QObject {
         showBoard(game);
         startGame(game);
         press(game.widget, QStringLiteral("Down Right"));
-        QVERIFY(game.widget.focusMark()->isVisible());
+        QVERIFY(WindowPeek::focusMark(game.widget)->isVisible());
         QTest::mouseClick(game.widget.picture(cellBox(4, 3)), Qt::LeftButton);
-        QVERIFY(!game.widget.markShown());
-        QVERIFY(!game.widget.focusMark()->isVisible());
+        QVERIFY(!WindowPeek::markShown(game.widget));
+        QVERIFY(!WindowPeek::focusMark(game.widget)->isVisible());
         // A click on a disabled box hides it too.
         press(game.widget, QStringLiteral("Down"));
-        QCOMPARE(game.widget.markPlace(), (MarkPlace{4, 3}));
+        QCOMPARE(WindowPeek::markPlace(game.widget), (MarkPlace{4, 3}));
         QTest::mouseClick(&game.widget, Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(!game.widget.focusMark()->isVisible());
+        QVERIFY(!WindowPeek::focusMark(game.widget)->isVisible());
         press(game.widget, QStringLiteral("Up Up Up Up S"));
-        QTest::mouseClick(game.widget.labelspin(), Qt::LeftButton);
-        QVERIFY(!game.widget.focusMark()->isVisible());
+        QTest::mouseClick(WindowPeek::labelspin(game.widget), Qt::LeftButton);
+        QVERIFY(!WindowPeek::focusMark(game.widget)->isVisible());
         press(game.widget, QStringLiteral("Right"));
-        QCOMPARE(game.widget.markPlace(), (MarkPlace{4, 7}));
+        QCOMPARE(WindowPeek::markPlace(game.widget), (MarkPlace{4, 7}));
     }
 
     // Dark edge, light band, dark edge, on a light cell and on a dark reel box,
@@ -271,7 +272,7 @@ class BoardKeysTest : public QObject {
         QImage image(game.widget.size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         game.widget.render(&image);
-        const QRect box = game.widget.focusMark()->geometry();
+        const QRect box = WindowPeek::focusMark(game.widget)->geometry();
         const auto at = [&](int inset) {
             // Halfway down the left edge, `inset` device pixels in.
             return QColor(image.pixel(qRound(box.left() * ratio) + inset,

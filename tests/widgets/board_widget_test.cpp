@@ -6,6 +6,7 @@
 #include "picture_view.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
+#include "window_peek.h"
 
 #include <QFile>
 #include <QLabel>
@@ -131,7 +132,7 @@ class BoardWidgetTest : public QObject {
         game.deliver([](Board& b) { b.load(); });
         click(game.widget.picture(1));
         click(game.widget.picture(26));
-        click(game.widget.labelspin());
+        click(WindowPeek::labelspin(game.widget));
         QCOMPARE(game.widget.picture(1)->picture(), QStringLiteral("BLANKA"));
         QCOMPARE(game.board.state().DaubCount, 0);
         QVERIFY(!game.board.timers().enabled(TimerId::Splash));
@@ -163,11 +164,11 @@ class BoardWidgetTest : public QObject {
         game.widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         startGame(game);
-        QVERIFY(game.widget.labelspin()->isEnabled());
+        QVERIFY(WindowPeek::labelspin(game.widget)->isEnabled());
         for (int r = 1; r <= 5; ++r) {
             if (r > 1) {
                 game.random.scriptRowDraw(r);
-                click(game.widget.labelspin());
+                click(WindowPeek::labelspin(game.widget));
                 game.advance(6 + 1 + 5 * 1000);
             }
             daubRow(game, r);
@@ -180,7 +181,7 @@ class BoardWidgetTest : public QObject {
             QCOMPARE(game.widget.picture(box)->picture(), expected);
         }
         QCOMPARE(game.widget.picture(ShipCell)->accessibleName(), QStringLiteral("Continue ship"));
-        QVERIFY(!game.widget.labelspin()->isEnabled());
+        QVERIFY(!WindowPeek::labelspin(game.widget)->isEnabled());
         QCOMPARE(game.board.state().OpenLines, 0);
         QVERIFY(game.board.state().stotal > 12 * 200);
         for (Label label : {Label::sheet, Label::stotal, Label::ptotal, Label::free, Label::spin}) {

@@ -3,6 +3,7 @@
 #include "hot_spot.h"
 #include "sized_picture_box.h"
 #include "twips.h"
+#include "window_peek.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,6 +15,7 @@
 using quillbay::AboutWindow;
 using quillbay::HelpWindow;
 using quillbay::SizedPictureBox;
+using quillbay::testing::WindowPeek;
 
 namespace {
 
@@ -83,7 +85,7 @@ class HelpAboutTest : public QObject {
 
   private:
     static void verifyPage(const Opened<HelpWindow>& help, const Page& page) {
-        QCOMPARE(help.window->helpPage(), page.HelpPage);
+        QCOMPARE(WindowPeek::helpPage(*help.window), page.HelpPage);
         QCOMPARE(help.window->background(), QString::fromLatin1(page.background));
         QCOMPARE(help.picture("picture1")->picture(), QString::fromLatin1(page.back));
         QCOMPARE(help.picture("picture2")->picture(), QString::fromLatin1(page.next));

@@ -12,6 +12,7 @@
 #include "standard_random.h"
 #include "virtual_clock.h"
 #include "web_browser.h"
+#include "window_peek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,14 +162,14 @@ class WholeGameTest : public QObject {
     // Plays on until the game-over ship waits for its click.
     void playUntilTheGameOverShip(MainWindow& form1) {
         const GameState& s = form1.board().state();
-        BoardWidget* board = form1.boardWidget();
+        BoardWidget* board = WindowPeek::boardWidget(form1);
         for (int events = 0; !(s.Ship == ShipState::GameOver && boardIsIdle(form1.board()));
              ++events) {
             QVERIFY2(events < 1'000'000, "the game did not end");
             QVERIFY(s.Ship <= ShipState::GameOver);
             const PlayerClick click = playerClick(form1.board());
             if (click.on == PlayerClick::On::SpinArea) {
-                QTest::mouseClick(board->labelspin(), Qt::LeftButton);
+                QTest::mouseClick(WindowPeek::labelspin(*board), Qt::LeftButton);
             } else if (click.on == PlayerClick::On::Box) {
                 QTest::mouseClick(board->picture(click.box), Qt::LeftButton);
             }
@@ -184,7 +185,7 @@ class WholeGameTest : public QObject {
         form1.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form1));
         sound_.calls.clear();
-        QTest::mouseClick(form1.boardWidget()->picture(ShipCell), Qt::LeftButton);
+        QTest::mouseClick(WindowPeek::boardWidget(form1)->picture(ShipCell), Qt::LeftButton);
     }
 
   private slots:
@@ -238,10 +239,11 @@ class WholeGameTest : public QObject {
 
             // Insert mode: the total beats every empty entry and heads the table.
             auto* table = static_cast<HighScoreWindow*>(form2.data());
-            QCOMPARE(table->beatenCount(), 10);
-            QCOMPARE(table->rowsShown().size(), std::size_t(1));
-            QCOMPARE(table->rowsShown()[0].name, QStringLiteral("Anna"));
-            QCOMPARE(table->rowsShown()[0].score, QLatin1Char(' ') + QString::number(total));
+            QCOMPARE(WindowPeek::beatenCount(*table), 10);
+            QCOMPARE(WindowPeek::rowsShown(*table).size(), std::size_t(1));
+            QCOMPARE(WindowPeek::rowsShown(*table)[0].name, QStringLiteral("Anna"));
+            QCOMPARE(WindowPeek::rowsShown(*table)[0].score,
+                     QLatin1Char(' ') + QString::number(total));
             QCOMPARE(readFile(store_->dataPath()), QByteArray("0\r\n").repeated(30));
 
             const QString date = today();
@@ -263,7 +265,8 @@ class WholeGameTest : public QObject {
         auto form1 = makeMainWindow();
         startGame(*form1, QStringLiteral("Anna"));
         STOP_ON_FAILURE();
-        QCOMPARE(form1->boardWidget()->label(Label::hscore)->text(), QString::number(total));
+        QCOMPARE(WindowPeek::boardWidget(*form1)->label(Label::hscore)->text(),
+                 QString::number(total));
         QCOMPARE(readFile(store_->listPath()),
                  lines({QStringLiteral("Anna"), QStringLiteral("Anna")}) +
                      QByteArray("0\r\n").repeated(6));
@@ -281,7 +284,8 @@ class WholeGameTest : public QObject {
         auto form1 = makeMainWindow();
         startGame(*form1, QStringLiteral("Cleo"));
         STOP_ON_FAILURE();
-        QCOMPARE(form1->boardWidget()->label(Label::hscore)->text(), QStringLiteral("99999999"));
+        QCOMPARE(WindowPeek::boardWidget(*form1)->label(Label::hscore)->text(),
+                 QStringLiteral("99999999"));
         playUntilTheGameOverShip(*form1);
         STOP_ON_FAILURE();
         clickTheShip(*form1);
