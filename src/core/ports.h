@@ -1,5 +1,7 @@
 #pragma once
 
+#include "score_table_rules.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,7 +31,7 @@ class ScoreFiles {
     virtual ~ScoreFiles() = default;
     virtual void ensureFiles() = 0;            // create Data and List when missing
     virtual std::string readBestScore() = 0;   // line 3 of Data, as text
-    virtual std::int32_t readTenthScore() = 0; // line 30 of Data, as a number
+    virtual TableScores readTableScores() = 0; // the ten entries' scores, and which are used
 };
 
 // What the board asks of the window layer.

@@ -12,6 +12,15 @@ namespace quillbay {
 // whether it `isEmpty()`: the file's entries hold text the core does not know.
 template <typename Entry> using TenEntries = OneBased<Entry, 10>;
 
+// What the core knows of an entry: its score, and whether it is used.
+struct TableScore {
+    std::int32_t Score = 0;
+    bool used = false;
+    bool isEmpty() const { return !used; }
+    bool operator==(const TableScore&) const = default;
+};
+using TableScores = TenEntries<TableScore>;
+
 // How many entries the total beats: those whose Score is strictly lower, the
 // empty ones counting with their Score 0. Ties therefore go below.
 template <typename Entry> int beatenCount(const TenEntries<Entry>& table, std::int32_t total) {
@@ -22,6 +31,15 @@ template <typename Entry> int beatenCount(const TenEntries<Entry>& table, std::i
         }
     }
     return BeatenCount;
+}
+
+// Whether a finished game's total enters the table: it beats at least one
+// entry. The game end decides by this alone, and the high-score window places
+// the total by the same count, so the two cannot disagree on any table,
+// however it was edited. On a table the game wrote, it is the total beating the
+// tenth entry.
+template <typename Entry> bool entersTable(const TenEntries<Entry>& table, std::int32_t total) {
+    return beatenCount(table, total) > 0;
 }
 
 // Used entries best first, ties in their old order, then the empty ones. A

@@ -44,7 +44,7 @@ void Board::settleTheSheet() {
 void Board::gameEnd() {
     s_.Ship = ShipState::Ended;
     settleTheSheet(); // points earned after the game-over event count too
-    if (files_.readTenthScore() >= s_.PlayerTotal) {
+    if (!entersTable(files_.readTableScores(), s_.PlayerTotal)) {
         return;
     }
     PlaySound(SoundGameOver);

@@ -10,8 +10,13 @@ std::string ScoreFilesAdapter::readBestScore() {
     return store_.readBestScore().toStdString();
 }
 
-std::int32_t ScoreFilesAdapter::readTenthScore() {
-    return store_.readTenthScore();
+TableScores ScoreFilesAdapter::readTableScores() {
+    const ScoreTable table = store_.readTable();
+    TableScores scores;
+    for (int k = 1; k <= ScoreTable::size(); ++k) {
+        scores(k) = {table(k).Score, !table(k).isEmpty()};
+    }
+    return scores;
 }
 
 } // namespace quillbay

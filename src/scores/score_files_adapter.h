@@ -12,7 +12,7 @@ class ScoreFilesAdapter : public ScoreFiles {
 
     void ensureFiles() override;
     std::string readBestScore() override;   // "0" when Data has no line 3
-    std::int32_t readTenthScore() override; // 0 when line 30 is missing or not a number
+    TableScores readTableScores() override; // a missing line or a score not a number reads as 0
 
   private:
     const ScoreStore& store_;

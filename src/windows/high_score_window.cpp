@@ -7,7 +7,6 @@
 #include "save_failure_notice.h"
 #include "score_store.h"
 #include "score_table_rules.h"
-#include "score_text.h"
 #include "ship.h"
 #include "twips.h"
 #include "window_keys.h"
@@ -99,7 +98,7 @@ void HighScoreWindow::runInsertMode() {
         state_.CurrentPlayer = store_.readCurrentPlayer(); // no game started in this run
     }
     state_.ScoreTable = store_.readTable();
-    const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
+    const std::int32_t total = mainWindow_.playerTotal();
     state_.BeatenCount = quillbay::beatenCount(state_.ScoreTable, total);
     enterScore(state_.ScoreTable, state_.BeatenCount, {todayText(), state_.CurrentPlayer, total});
     showRows(printedRows(state_.ScoreTable));

@@ -233,8 +233,8 @@ void MainWindow::tableSaved() {
     events_->deliver([](Board& b) { b.tableSaved(); });
 }
 
-QString MainWindow::ptotalCaption() const {
-    return QString::fromStdString(board_.caption(Label::ptotal));
+std::int32_t MainWindow::playerTotal() const {
+    return board_.state().ptotal;
 }
 
 void MainWindow::setCaption(const QString& caption) {

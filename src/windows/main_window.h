@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     QPoint position() const override;
     ShipState ship() const override;
     void tableSaved() override;
-    QString ptotalCaption() const override;
+    std::int32_t playerTotal() const override;
     void setCaption(const QString& caption) override;
     void startTimer0() override;
     QString currentPlayer() const override { return CurrentPlayer_; }

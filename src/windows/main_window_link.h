@@ -5,13 +5,14 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace quillbay {
 
 // What the high-score and player-selection windows may reach of the main
-// window: its position, `Ship` and the saving of the table, the caption of
-// `ptotal`, its own caption, its timer `Timer0`, and the name the game was
+// window: its position, `Ship` and the saving of the table, the total
+// `ptotal` shows, its own caption, its timer `Timer0`, and the name the game was
 // started under. Nothing else.
 class MainWindowLink {
   public:
@@ -21,7 +22,8 @@ class MainWindowLink {
     virtual ShipState ship() const = 0;
     // The table with the ended game's total in it is saved.
     virtual void tableSaved() = 0;
-    virtual QString ptotalCaption() const = 0;
+    // The player total that `ptotal` shows.
+    virtual std::int32_t playerTotal() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual void startTimer0() = 0;
     // The name chosen in the player window, held by the game whatever became of

@@ -164,7 +164,6 @@ TEST_F(ReviewTest, APendingEndStartedFromTheCentreCellEndsAtTheNextCentreClick) 
     revealAll();
     s.stotal = 12500;
     s.ShipPending = true;
-    files.tenthScore = 0;
     board.clickPicture(ShipCell);
     EXPECT_EQ(s.Ship, ShipState::Playing);
     EXPECT_EQ(windows.highScoreEntries, 0);

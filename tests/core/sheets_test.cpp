@@ -119,7 +119,9 @@ class GameEndTest : public SheetsTest, public ::testing::WithParamInterface<Game
 TEST_P(GameEndTest, TheGameOverShipEndsTheGameAndATotalAboveTheTenthEntersTheTable) {
     startGame({2, 17, 32, 47, 62});
     revealAll();
-    files.tenthScore = GetParam().tenthScore;
+    if (GetParam().tenthScore > 0) {
+        files.fillTableDownTo(GetParam().tenthScore);
+    }
     s.stotal = GetParam().finalTotal - 200;
     s.ShipPending = true;
     click(2, 1); // does not daub: 16 is not 17; starts the game-over event
@@ -146,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GameEndCase{"AnEmptyTableTakesAnyPositiveTotal", 0, 200,
                                   ShipState::EntersTable, true}),
     CaseName);
+
+// A table edited by hand need not be in order: its tenth entry may be the best.
+// The total enters when it beats any entry, as the high-score window then
+// places it, and stays out when it beats none.
+TEST_F(SheetsTest, OnATableOutOfOrderTheTotalEntersWhenItBeatsAnyEntry) {
+    for (const bool beatsOne : {false, true}) {
+        startGame({2, 17, 32, 47, 62});
+        revealAll();
+        files.fillTableDownTo(1000);
+        files.table(5).Score = 300;
+        files.table(10).Score = 9000;
+        s.stotal = beatsOne ? 500 : 300;
+        s.Ship = ShipState::GameOver;
+        windows.highScoreEntries = 0;
+        board.clickPicture(ShipCell);
+        EXPECT_EQ(s.Ship, beatsOne ? ShipState::EntersTable : ShipState::Ended) << beatsOne;
+        EXPECT_EQ(windows.highScoreEntries, beatsOne ? 1 : 0) << beatsOne;
+    }
+}
 
 TEST_F(SheetsTest, AShipClickBeforeTheLastRevealEndsEndsTheGameAtOnce) {
     startGame({2, 17, 32, 47, 62});

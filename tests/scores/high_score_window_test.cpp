@@ -40,7 +40,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("Pat", 8));
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "450";
+        s.mainWindow.ptotal = 450;
         return activate(s.window);
     }
 
@@ -109,7 +109,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("Data", fourEntries());
         s.files.write("List", crlfLines({"Zo\xC3\xAB", "0", "0", "0", "0", "0", "0", "0"}));
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "400";
+        s.mainWindow.ptotal = 400;
         QVERIFY(activate(s.window));
         QCOMPARE(WindowPeek::beatenCount(s.window), 7);
         const auto& rows = WindowPeek::rowsShown(s.window);
@@ -125,7 +125,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("0", 8));
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "450";
+        s.mainWindow.ptotal = 450;
         QVERIFY(activate(s.window));
         QCOMPARE(WindowPeek::beatenCount(s.window), 9);
 
@@ -149,7 +149,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("Data", fourEntries());
         s.files.write("List", repeatedLine("Pat", 8));
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "9999";
+        s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
@@ -208,7 +208,7 @@ class HighScoreWindowTest : public QObject {
         s.files.write("List", crlfLines({"Old", "0", "0", "0", "0", "0", "0", "0"}));
         s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "9999";
+        s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         QCOMPARE(WindowPeek::rowsShown(s.window).at(0).name, QStringLiteral("Anna"));
     }
@@ -233,7 +233,7 @@ class HighScoreWindowTest : public QObject {
         const QByteArray before = fullDisk ? s.files.read("Data") : QByteArray();
         s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = "9999";
+        s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         {
             std::optional<FileSizeLimit> full;
@@ -277,7 +277,7 @@ class HighScoreWindowTest : public QObject {
         const QByteArray odd = fourEntries().replace("500", " 500 ");
         s.files.write("Data", odd);
         s.mainWindow.Ship = ShipState::Ended;
-        s.mainWindow.ptotal = "9999";
+        s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         QCOMPARE(WindowPeek::rowsShown(s.window).size(), std::size_t{4});
         QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")), Qt::LeftButton);

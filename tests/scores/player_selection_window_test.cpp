@@ -331,7 +331,7 @@ class PlayerSelectionWindowTest : public QObject {
 
         // The game ends with a total for the table.
         s.mainWindow.Ship = ShipState::EntersTable;
-        s.mainWindow.ptotal = QStringLiteral("700");
+        s.mainWindow.ptotal = 700;
         quillbay::HighScoreWindow scores(s.store, s.mainWindow);
         QVERIFY(activate(scores));
         QCOMPARE(WindowPeek::rowsShown(scores).at(0).name, QStringLiteral("Anna"));

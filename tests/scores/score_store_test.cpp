@@ -102,7 +102,7 @@ TEST_P(ShortData, MissingLinesReadAsZero) {
     ScoreStore store(files.folder.path());
     ScoreFilesAdapter board(store);
     EXPECT_EQ(board.readBestScore(), GetParam().bestScore);
-    EXPECT_EQ(board.readTenthScore(), GetParam().tenthScore);
+    EXPECT_EQ(board.readTableScores()(10).Score, GetParam().tenthScore);
 }
 
 INSTANTIATE_TEST_SUITE_P(

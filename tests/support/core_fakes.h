@@ -91,10 +91,16 @@ class FakeScoreFiles final : public ScoreFiles {
   public:
     void ensureFiles() override { ++ensured; }
     std::string readBestScore() override { return bestScore; }
-    std::int32_t readTenthScore() override { return tenthScore; }
+    TableScores readTableScores() override { return table; }
     int ensured = 0;
     std::string bestScore = "0";
-    std::int32_t tenthScore = 0;
+    TableScores table; // empty
+    // A full table whose lowest, tenth entry is `tenth`.
+    void fillTableDownTo(std::int32_t tenth) {
+        for (int k = 1; k <= TableScores::size(); ++k) {
+            table(k) = {tenth + (TableScores::size() - k) * 100, true};
+        }
+    }
 };
 
 class RecordingRequests final : public WindowRequests {

@@ -7,7 +7,7 @@
 struct FakeMainWindow : quillbay::MainWindowLink {
     QPoint Position{100, 80};
     quillbay::ShipState Ship = quillbay::ShipState::Playing;
-    QString ptotal = QStringLiteral("0");
+    std::int32_t ptotal = 0;
     QString caption = QStringLiteral("Quillbay");
     int timer0Starts = 0;
     QString CurrentPlayer;
@@ -15,7 +15,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     QPoint position() const override { return Position; }
     quillbay::ShipState ship() const override { return Ship; }
     void tableSaved() override { Ship = quillbay::ShipState::TableSaved; }
-    QString ptotalCaption() const override { return ptotal; }
+    std::int32_t playerTotal() const override { return ptotal; }
     void setCaption(const QString& text) override { caption = text; }
     void startTimer0() override { ++timer0Starts; }
     QString currentPlayer() const override { return CurrentPlayer; }

@@ -28,7 +28,7 @@ class EmptyTable final : public quillbay::ScoreFiles {
   public:
     void ensureFiles() override {}
     std::string readBestScore() override { return "0"; }
-    std::int32_t readTenthScore() override { return 0; }
+    quillbay::TableScores readTableScores() override { return {}; }
 };
 
 class NoWindows final : public quillbay::WindowRequests {
