@@ -153,6 +153,61 @@ TEST_F(SpinTest, WithNoSpinsLeftEverySymbolIsABlueWild) {
     }
 }
 
+// The draw of one column: a ball of its range, then a roll of 1 to 50 that makes
+// it a symbol on 19 to 30, and for a symbol a pick of 1 to 15 (6 to 14 with no
+// spins left). Each case scripts column 1 at the table's edges.
+struct DrawCase {
+    const char* name;
+    int ball;       // 1 to 15, column 1's number
+    int roll;       // 1 to 50
+    int pick;       // 1 to 15; with no spins left, 1 to 9 of the blue wilds' nine
+    bool spinsLeft; // whether the draw runs with spins left
+    int result;     // Draw(1)
+};
+
+class DrawTableTest : public BoardTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(DrawTableTest, EachRollAndPickGivesItsResult) {
+    const DrawCase& row = GetParam();
+    startGame({2, 17, 32, 47, 62});
+    revealAll();
+    if (!row.spinsLeft) {
+        s.spin = 1; // charged to 0 by the next draw, which has a daub behind it
+        s.DaubCount = 1;
+    }
+    board.clickLabelspin();
+    clock.advance(6);
+    random.script({chance(row.ball - 1, 15), chance(row.roll - 1, 50)});
+    if (row.roll >= 19 && row.roll <= 30) {
+        random.script(row.spinsLeft ? chance(row.pick - 1, 15) : chance(row.pick - 1, 9));
+    }
+    for (int c = 2; c <= 5; ++c) {
+        random.script({chance(0, 15), chance(0, 50)});
+    }
+    clock.advance(1);
+    EXPECT_EQ(s.Draw(1), row.result);
+    EXPECT_EQ(s.Draw(2), 16); // the columns after it drew as scripted
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DrawTableTest,
+    ::testing::Values(DrawCase{"Roll1IsABall", 1, 1, 0, true, 1},
+                      DrawCase{"Roll18IsABall", 15, 18, 0, true, 15},
+                      DrawCase{"Roll19IsASymbol", 7, 19, 1, true, Skull},
+                      DrawCase{"Roll30IsASymbol", 7, 30, 1, true, Skull},
+                      DrawCase{"Roll31IsABall", 7, 31, 0, true, 7},
+                      DrawCase{"Roll50IsABall", 8, 50, 0, true, 8},
+                      DrawCase{"Pick2IsFree", 1, 25, 2, true, Free},
+                      DrawCase{"Pick3IsFree", 1, 25, 3, true, Free},
+                      DrawCase{"Pick4IsMoney", 1, 25, 4, true, Money},
+                      DrawCase{"Pick5IsMoney", 1, 25, 5, true, Money},
+                      DrawCase{"Pick6IsABlueWild", 1, 25, 6, true, WildBlue},
+                      DrawCase{"Pick14IsABlueWild", 1, 25, 14, true, WildBlue},
+                      DrawCase{"Pick15IsAWhiteWild", 1, 25, 15, true, WildWhite},
+                      DrawCase{"NoSpinsLowestPickIsABlueWild", 1, 19, 1, false, WildBlue},
+                      DrawCase{"NoSpinsHighestPickIsABlueWild", 1, 30, 9, false, WildBlue}),
+    CaseName);
+
 // The last-spin assessment, on cards set up to show each outcome. Undaubed
 // cells per column and whether the column can take this draw.
 struct AssessmentCase {
