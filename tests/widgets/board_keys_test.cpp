@@ -195,6 +195,49 @@ class BoardKeysTest : public QObject {
         QCOMPARE(snapshot(byKeys), snapshot(byMouse));
     }
 
+    // With Ctrl, Alt, Shift or Meta held, a board key is some other command's
+    // (or none): it neither moves the mark, nor clicks under it, nor spins.
+    void aModifierHeldWithABoardKeyDoesNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::newRow(name) << int(key) << int(modifiers.toInt());
+        };
+        row("Ctrl+Right", Qt::Key_Right, Qt::ControlModifier);
+        row("Alt+Down", Qt::Key_Down, Qt::AltModifier);
+        row("Shift+Left", Qt::Key_Left, Qt::ShiftModifier);
+        row("Meta+Up", Qt::Key_Up, Qt::MetaModifier);
+        row("Ctrl+End", Qt::Key_End, Qt::ControlModifier);
+        row("Ctrl+Space", Qt::Key_Space, Qt::ControlModifier);
+        row("Alt+Return", Qt::Key_Return, Qt::AltModifier);
+        row("Shift+Enter", Qt::Key_Enter, Qt::ShiftModifier);
+        row("Ctrl+S", Qt::Key_S, Qt::ControlModifier);
+        row("Alt+S", Qt::Key_S, Qt::AltModifier);
+        row("Shift+S", Qt::Key_S, Qt::ShiftModifier);
+    }
+    void aModifierHeldWithABoardKeyDoesNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        BoardOnScreen game(files_);
+        showBoard(game);
+        startGame(game);
+        press(game.widget, QStringLiteral("Down")); // the mark shows on Picture1, which matches
+        QVERIFY(WindowPeek::markShown(game.widget));
+        const QStringList before = snapshot(game);
+        const auto deliveries = game.deliveries;
+
+        QTest::keyClick(&game.widget, static_cast<Qt::Key>(key),
+                        Qt::KeyboardModifiers::fromInt(modifiers));
+        QCOMPARE(WindowPeek::markPlace(game.widget), (MarkPlace{1, 1}));
+        QCOMPARE(game.deliveries, deliveries);
+        game.advance(6 + 1 + 5 * 1000);
+        QCOMPARE(snapshot(game), before);
+        // The same key without the modifier does act, so the board was listening.
+        QTest::keyClick(&game.widget, static_cast<Qt::Key>(key));
+        QVERIFY(game.deliveries != deliveries ||
+                WindowPeek::markPlace(game.widget) != (MarkPlace{1, 1}));
+    }
+
     void aDisabledBoxIsDeafToTheKeys_data() {
         QTest::addColumn<QString>("keys");
         QTest::newRow("space on a cell") << "Down Space";
