@@ -1,45 +1,112 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>About</name>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>A bingo slot for one player, on a pirate’s map, with a chest of gold for every number marked off and a ship to carry you from sheet to sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bingo-Automat für eine Person, auf einer Piratenkarte, mit einer Truhe voll Gold für jede markierte Zahl und einem Schiff, das dich von Blatt zu Blatt trägt.</translation>
     </message>
     <message>
         <source>From the makers of Tarnwick and Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Machern von Tarnwick und Velmora.</translation>
     </message>
     <message>
         <source>Read about our other games, join the Tarnwick Group, or visit the Dunmore eBay Store: every one of them is a click away in the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lies über unsere anderen Spiele, tritt der Tarnwick-Gruppe bei oder besuche den Dunmore-eBay-Shop: Alles ist im Menü Hilfe nur einen Klick entfernt.</translation>
     </message>
     <message>
         <source>Quillbay 1.0 for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay 1.0 für den Linux-Desktop.</translation>
     </message>
     <message>
         <source>© the makers of Quillbay. Free software under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© die Macher von Quillbay. Freie Software unter der GNU GPL, Version 3 oder später.</translation>
     </message>
     <message>
         <source>Fair winds and full cards!</source>
-        <translation type="unfinished"></translation>
+        <translation>Guten Wind und volle Karten!</translation>
     </message>
     <message>
         <source>Info</source>
         <extracomment>A button of the About window: more about the game, in the web browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>A button of the About window: closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNames</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>Spalte %1, %2</translation>
+    </message>
+    <message>
+        <source>daubed</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>Continue ship</source>
+        <translation>Weiter-Schiff</translation>
+    </message>
+    <message>
+        <source>Game Over ship</source>
+        <translation>Spielende-Schiff</translation>
+    </message>
+    <message>
+        <source>spinning</source>
+        <translation>dreht sich</translation>
+    </message>
+    <message>
+        <source>skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>FREI</translation>
+    </message>
+    <message>
+        <source>MONEY</source>
+        <translation>GELD</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <translation>blauer Joker</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <translation>weißer Joker</translation>
+    </message>
+    <message>
+        <source>white wild, taken up</source>
+        <translation>weißer Joker, aufgenommen</translation>
+    </message>
+    <message>
+        <source>used blue wild</source>
+        <translation>benutzter blauer Joker</translation>
+    </message>
+    <message>
+        <source>used white wild</source>
+        <translation>benutzter weißer Joker</translation>
+    </message>
+    <message>
+        <source>reel, column %1</source>
+        <translation>Walze, Spalte %1</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>Karte, Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
@@ -47,514 +114,654 @@
     <message>
         <source>Game Over</source>
         <extracomment>On the ribbon of the board&apos;s last ship, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>On the ribbon of the ship that deals the next sheet, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>FREE</source>
         <extracomment>The FREE symbol&apos;s word, in capitals; the help and the splash name it so too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FREI</translation>
     </message>
     <message>
         <source>Wild</source>
         <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Quillbay Web Browser</source>
+        <translation>Quillbay-Webbrowser</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Quillbay is a bingo slot game for one player on a pirate&apos;s treasure map.
+It takes no other arguments; quillbay(6) tells its keys and files.</source>
+        <translation>Quillbay ist ein Bingo-Automatenspiel für eine Person auf einer Schatzkarte der Piraten.
+Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see quillbay --help)</source>
+        <extracomment>%1 is the argument as typed.</extracomment>
+        <translation>unbekanntes Argument „%1“ (siehe quillbay --help)</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quillbay</translation>
     </message>
     <message>
         <source>What you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Was du brauchst</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bildschirm mit mindestens 800 × 600 Pixeln, eine Maus und ein scharfes Auge. Ton gibt es, wenn der Rechner ihn hat; ohne spielt sich das Spiel genauso.</translation>
     </message>
     <message>
         <source>The object of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel des Spiels</translation>
     </message>
     <message>
         <source>Quillbay is bingo for one player. Each sheet is a card of 25 numbers, and every spin brings five results to mark them off with. Fill the card to win the sheet bonus and sail on to the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay ist Bingo für eine Person. Jedes Blatt ist eine Karte mit 25 Zahlen, und jede Drehung bringt fünf Ergebnisse, mit denen du sie markierst. Füll die Karte, um den Blattbonus zu gewinnen und zum nächsten Blatt weiterzusegeln.</translation>
     </message>
     <message>
         <source>Your spins are your lifeline: spins are used up as you play, good spins and full cards earn more, and the game ends when they run out. Survive as many sheets as you can by keeping spins in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Drehungen sind deine Rettungsleine: Beim Spielen werden sie verbraucht, gute Drehungen und volle Karten bringen neue, und wenn keine mehr übrig sind, endet das Spiel. Halte Drehungen in der Hand und überstehe so viele Blätter wie möglich.</translation>
     </message>
     <message>
         <source>Starting a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel beginnen</translation>
     </message>
     <message>
         <source>Choose New Game from the File menu, or press Ctrl+N. Every game begins with 20 spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N. Jedes Spiel beginnt mit 20 Drehungen.</translation>
     </message>
     <message>
         <source>Setting Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinen los</translation>
     </message>
     <message>
         <source>Choosing a player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click ǌlick here to Start”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer spielt?</translation>
     </message>
     <message>
         <source>How play runs</source>
-        <translation type="unfinished"></translation>
+        <translation>So läuft das Spiel</translation>
     </message>
     <message>
         <source>The 25 numbers of your card appear one by one. Then the five boxes under the card open, one a second, left to right. Each box shows a number for the column above it, or a symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 25 Zahlen deiner Karte erscheinen eine nach der anderen. Dann öffnen sich die fünf Kästchen unter der Karte, eines pro Sekunde, von links nach rechts. Jedes Kästchen zeigt eine Zahl für die Spalte darüber oder ein Symbol.</translation>
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein Kästchen eine Zahl deiner Karte, klick sie dort an, um sie mit einer Schatztruhe zu markieren: 200 Punkte, 250 auf einem Bonusblatt. Fünf Truhen in einer Zeile, Spalte oder Diagonale ergeben eine Reihe: 1.000 Punkte, 2.000 auf einem Bonusblatt. Dann klick auf „Jetzt drehen“.</translation>
     </message>
     <message>
         <source>The Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Joker</translation>
     </message>
     <message>
         <source>Marks off any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert eine beliebige Zahl in der Spalte darüber.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißer Joker</translation>
     </message>
     <message>
         <source>Click it to set it spinning, then click any number on the card to mark it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick ihn an, damit er sich dreht, dann klick eine beliebige Zahl der Karte an, um sie zu markieren.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringt 1.000 Punkte zur Blattsumme, 1.500 auf einem Bonusblatt.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>The third FREE of a sheet gives a free spin, and so does every one after it; each of them also marks off any one number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das dritte FREI eines Blattes bringt eine Freidrehung, und jedes weitere ebenso; jedes davon markiert außerdem eine beliebige Zahl in seiner Spalte.</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Totenkopf</translation>
     </message>
     <message>
         <source>Takes half of your sheet total. On a bonus sheet it may turn into a blue wild instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt dir die Hälfte der Blattsumme. Auf einem Bonusblatt kann er stattdessen zum blauen Joker werden.</translation>
     </message>
     <message>
         <source>Bonus Sheets and Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusblätter und Drehungen</translation>
     </message>
     <message>
         <source>Bonus sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusblätter</translation>
     </message>
     <message>
         <source>Every second sheet of a game, the 2nd, 4th, 6th and so on, is a bonus sheet, and it scores higher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes zweite Blatt eines Spiels, also das 2., 4., 6. und so weiter, ist ein Bonusblatt und zählt mehr:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>A number marked off</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine markierte Zahl</translation>
     </message>
     <message>
         <source>A line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Reihe</translation>
     </message>
     <message>
         <source>1,000</source>
-        <translation type="unfinished"></translation>
+        <translation>1.000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2.000</translation>
     </message>
     <message>
         <source>1,500</source>
-        <translation type="unfinished"></translation>
+        <translation>1.500</translation>
     </message>
     <message>
         <source>On a bonus sheet a skull may also turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem Bonusblatt kann ein Totenkopf auch zum blauen Joker werden.</translation>
     </message>
     <message>
         <source>Spin bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehbonus</translation>
     </message>
     <message>
         <source>Mark off three or more numbers with one spin and you win extra spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierst du mit einer Drehung drei oder mehr Zahlen, gewinnst du Extradrehungen:</translation>
     </message>
     <message>
         <source>Marked in one spin</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Drehung markiert</translation>
     </message>
     <message>
         <source>Spins won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn</translation>
     </message>
     <message>
         <source>With a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Symbol</translation>
     </message>
     <message>
         <source>5 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Zahlen</translation>
     </message>
     <message>
         <source>4 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Zahlen</translation>
     </message>
     <message>
         <source>3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Zahlen</translation>
     </message>
     <message>
         <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Mit Symbol“ gilt, wenn eines der fünf Kästchen der Drehung ein Symbol zeigte, ob Joker oder nicht.</translation>
     </message>
     <message>
         <source>A Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine volle Karte</translation>
     </message>
     <message>
         <source>Sheet bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattbonus</translation>
     </message>
     <message>
         <source>Mark off all 25 numbers and the sheet is won. The chests flash, and the sheet bonus is paid by the spins you have in hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiere alle 25 Zahlen, und das Blatt ist gewonnen. Die Truhen blinken, und der Blattbonus richtet sich nach den Drehungen, die du noch in der Hand hast:</translation>
     </message>
     <message>
         <source>3 spins or more</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Drehungen oder mehr</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10.000</translation>
     </message>
     <message>
         <source>2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Drehungen</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7.000</translation>
     </message>
     <message>
         <source>1 spin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Drehung</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4.000</translation>
     </message>
     <message>
         <source>No spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Drehung</translation>
     </message>
     <message>
         <source>Then 5 bonus spins are added to those in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach kommen 5 Bonusdrehungen zu denen in deiner Hand hinzu.</translation>
     </message>
     <message>
         <source>The next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nächste Blatt</translation>
     </message>
     <message>
         <source>A ship with the word Continue sails into the centre of the card. Click it to deal the next sheet: the sheet total goes into your player’s total, and the new card begins with a spin of its own, which uses one spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schiff mit dem Wort „Weiter“ segelt in die Mitte der Karte. Klick es an, um das nächste Blatt auszuteilen: Die Blattsumme wandert in deine Gesamtsumme, und die neue Karte beginnt mit einer eigenen Drehung, die eine Drehung verbraucht.</translation>
     </message>
     <message>
         <source>The End of the Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende der Reise</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>With no spins left you may still spin, at no cost, and every symbol is then a blue wild. When no spin can save the card, the Game Over ship appears at the centre of the board: click it to end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Drehungen darfst du trotzdem weiterdrehen, kostenlos, und jedes Symbol ist dann ein blauer Joker. Kann keine Drehung die Karte mehr retten, erscheint das Spielende-Schiff in der Mitte des Spielfelds: Klick es an, um das Spiel zu beenden.</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>A total that makes the top ten opens the high-score table with your name in it; click Continue to keep it. The best score of all stands in the Scoring Zone as the Highest Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Summe, die unter die besten zehn kommt, öffnet die Bestenliste mit deinem Namen darin; klick auf „Weiter“, um sie zu behalten. Die beste Punktzahl von allen steht im Punktestand als „Höchste Punktzahl“.</translation>
     </message>
     <message>
         <source>A hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tipp</translation>
     </message>
     <message>
         <source>A spin is used up only when it showed a symbol or you marked off a number with it. A spin that brings you nothing costs nothing, so spin on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Drehung wird nur verbraucht, wenn sie ein Symbol zeigte oder du mit ihr eine Zahl markiert hast. Eine Drehung, die dir nichts bringt, kostet nichts, also dreh weiter!</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Before the six page numbers at the top of each help page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>card</source>
         <extracomment>Beside the card row of the help diagram.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>boxes</source>
         <extracomment>Beside the reel row of the help diagram: the five boxes under the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kästchen</translation>
     </message>
     <message>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>22 anklicken
+und markieren</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>The help pages&apos; buttons; the arrows leave the word about 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The help window&apos;s close box, for a screen reader.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
+        <translation>Das Fenster „Neues Spiel“ fragt, wer spielt. Tipp deinen Namen in das Feld oder öffne seine Liste und wähle einen der sieben zuletzt benutzten Namen, dann klick auf „Hier starten“.</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>Top Ten Treasure Hunters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zehn besten Schatzsucher</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Tarnwick Group</source>
+        <translation>Tarnwick-Gruppe</translation>
+    </message>
+    <message>
+        <source>Dunmore eBay Store</source>
+        <translation>Dunmore-eBay-Shop</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quillbay</translation>
     </message>
 </context>
 <context>
     <name>Map</name>
     <message>
         <source>Sheet no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt Nr.</translation>
     </message>
     <message>
         <source>Sheet Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattsumme</translation>
     </message>
     <message>
         <source>Player&apos;s Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtsumme</translation>
     </message>
     <message>
         <source>Highest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Punktzahl</translation>
     </message>
     <message>
         <source>Free Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Freidrehungen</translation>
     </message>
     <message>
         <source>Spins Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehungen übrig</translation>
     </message>
     <message>
         <source>Press to Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt drehen</translation>
     </message>
     <message>
         <source>Spins in Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehungen in der Hand</translation>
     </message>
     <message>
         <source>Sheet Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Blattbonus</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10.000</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7.000</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4.000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2.000</translation>
     </message>
     <message>
         <source>+ 5 Bonus Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 5 Bonusdrehungen</translation>
     </message>
     <message>
         <source>Spin Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehbonus</translation>
     </message>
     <message>
         <source>5 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>5 auf einmal</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>4 auf einmal</translation>
     </message>
     <message>
         <source>3 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>3 auf einmal</translation>
     </message>
     <message>
         <source>with Wilds</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Jokern</translation>
     </message>
     <message>
         <source>Scoring Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The high scores</source>
+        <translation>Die Bestenliste</translation>
+    </message>
+    <message>
+        <source>The web browser of Quillbay is not installed, so the Help menu&apos;s links cannot open their pages.</source>
+        <translation>Der Webbrowser von Quillbay ist nicht installiert, daher können die Verweise im Menü Hilfe ihre Seiten nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The player list</source>
+        <translation>Die Spielerliste</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved to %2.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>%1 konnte nicht in %2 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>NewGame</name>
     <message>
         <source>Who Sails Today?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer segelt heute?</translation>
     </message>
     <message>
         <source>Type your name above,
 or pick one from the list,
 then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipp oben deinen Namen ein
+oder wähle einen aus der Liste,
+dann klick unten auf Start.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Reise beginnt mit 20 Drehungen</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameWindow</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Name der Spielerin oder des Spielers</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name: type one, or pick one of the last seven</source>
+        <translation>Name: einen eintippen oder einen der letzten sieben wählen</translation>
+    </message>
+    <message>
+        <source>Click here to Start</source>
+        <translation>Hier starten</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Click here to set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken und Segel setzen</translation>
     </message>
     <message>
         <source>or press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>oder eine beliebige Taste drücken</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Totenkopf</translation>
     </message>
     <message>
         <source>Halves your sheet total. On a bonus sheet it may turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbiert deine Blattsumme. Auf einem Bonusblatt kann er zum blauen Joker werden.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Adds 1,000 to your sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringt 1.000 zur Blattsumme, 1.500 auf einem Bonusblatt.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>From the third FREE of a sheet on, each adds a spin and marks any number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem dritten FREI eines Blattes bringt jedes eine Drehung und markiert eine Zahl seiner Spalte.</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Joker</translation>
     </message>
     <message>
         <source>Marks any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert eine beliebige Zahl in der Spalte darüber.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißer Joker</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick ihn an, um ihn aufzunehmen, dann eine beliebige Zahl der Karte.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiff</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Karte: Klick das Schiff in der Mitte für das nächste Blatt. Spielende: Klick es zum Beenden.</translation>
     </message>
     <message>
         <source>Click a
 symbol</source>
         <extracomment>Two lines over the splash&apos;s symbols; the line break goes where the words part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klick ein
+Symbol an</translation>
     </message>
     <message>
         <source>Its rule will be written here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier steht dann seine Regel.</translation>
     </message>
 </context>
 <context>
@@ -562,7 +769,26 @@ symbol</source>
     <message>
         <source>T R E A S U R E   B I N G O</source>
         <extracomment>The game&apos;s kind under its name, spaced out a letter apart, words three spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S C H A T Z - B I N G O</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitles</name>
+    <message>
+        <source>About</source>
+        <translation>Über das Spiel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 </TS>

@@ -1,45 +1,112 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>About</name>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <source>A bingo slot for one player, on a pirate’s map, with a chest of gold for every number marked off and a ship to carry you from sheet to sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tragaperras de bingo para un jugador, sobre un mapa pirata, con un cofre de oro por cada número marcado y un barco que te lleva de hoja en hoja.</translation>
     </message>
     <message>
         <source>From the makers of Tarnwick and Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>De los creadores de Tarnwick y Velmora.</translation>
     </message>
     <message>
         <source>Read about our other games, join the Tarnwick Group, or visit the Dunmore eBay Store: every one of them is a click away in the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conoce nuestros otros juegos, únete al Grupo Tarnwick o visita la tienda eBay de Dunmore: todo está a un clic en el menú Ayuda.</translation>
     </message>
     <message>
         <source>Quillbay 1.0 for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay 1.0 para el escritorio Linux.</translation>
     </message>
     <message>
         <source>© the makers of Quillbay. Free software under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© los creadores de Quillbay. Software libre bajo la GNU GPL, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>Fair winds and full cards!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Buenos vientos y cartones llenos!</translation>
     </message>
     <message>
         <source>Info</source>
         <extracomment>A button of the About window: more about the game, in the web browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>A button of the About window: closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNames</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>columna %1, %2</translation>
+    </message>
+    <message>
+        <source>daubed</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>Continue ship</source>
+        <translation>barco Seguir</translation>
+    </message>
+    <message>
+        <source>Game Over ship</source>
+        <translation>barco Fin de partida</translation>
+    </message>
+    <message>
+        <source>spinning</source>
+        <translation>girando</translation>
+    </message>
+    <message>
+        <source>skull</source>
+        <translation>calavera</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>GRATIS</translation>
+    </message>
+    <message>
+        <source>MONEY</source>
+        <translation>DINERO</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <translation>comodín azul</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <translation>comodín blanco</translation>
+    </message>
+    <message>
+        <source>white wild, taken up</source>
+        <translation>comodín blanco, recogido</translation>
+    </message>
+    <message>
+        <source>used blue wild</source>
+        <translation>comodín azul usado</translation>
+    </message>
+    <message>
+        <source>used white wild</source>
+        <translation>comodín blanco usado</translation>
+    </message>
+    <message>
+        <source>reel, column %1</source>
+        <translation>rodillo, columna %1</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>cartón, fila %1, columna %2</translation>
     </message>
 </context>
 <context>
@@ -47,514 +114,654 @@
     <message>
         <source>Game Over</source>
         <extracomment>On the ribbon of the board&apos;s last ship, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>On the ribbon of the ship that deals the next sheet, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>FREE</source>
         <extracomment>The FREE symbol&apos;s word, in capitals; the help and the splash name it so too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRATIS</translation>
     </message>
     <message>
         <source>Wild</source>
         <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comodín</translation>
     </message>
     <message>
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usado</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Quillbay Web Browser</source>
+        <translation>Navegador web de Quillbay</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Quillbay is a bingo slot game for one player on a pirate&apos;s treasure map.
+It takes no other arguments; quillbay(6) tells its keys and files.</source>
+        <translation>Quillbay es una tragaperras de bingo para un jugador sobre el mapa del tesoro de un pirata.
+No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see quillbay --help)</source>
+        <extracomment>%1 is the argument as typed.</extracomment>
+        <translation>argumento desconocido «%1» (véase quillbay --help)</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Quillbay</translation>
     </message>
     <message>
         <source>What you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué necesitas</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pantalla de al menos 800 × 600 píxeles, un ratón y buen ojo. El sonido suena si el ordenador lo tiene; sin él se juega exactamente igual.</translation>
     </message>
     <message>
         <source>The object of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo del juego</translation>
     </message>
     <message>
         <source>Quillbay is bingo for one player. Each sheet is a card of 25 numbers, and every spin brings five results to mark them off with. Fill the card to win the sheet bonus and sail on to the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay es un bingo para un jugador. Cada hoja es un cartón de 25 números, y cada tirada trae cinco resultados con los que marcarlos. Completa el cartón para ganar el bonus de hoja y navegar hacia la hoja siguiente.</translation>
     </message>
     <message>
         <source>Your spins are your lifeline: spins are used up as you play, good spins and full cards earn more, and the game ends when they run out. Survive as many sheets as you can by keeping spins in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus tiradas son tu salvavidas: se gastan al jugar, las buenas tiradas y los cartones llenos te dan más, y la partida termina cuando se acaban. Aguanta tantas hojas como puedas guardando tiradas en reserva.</translation>
     </message>
     <message>
         <source>Starting a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una partida</translation>
     </message>
     <message>
         <source>Choose New Game from the File menu, or press Ctrl+N. Every game begins with 20 spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige «Nueva partida» en el menú Archivo o pulsa Ctrl+N. Cada partida empieza con 20 tiradas.</translation>
     </message>
     <message>
         <source>Setting Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarpando</translation>
     </message>
     <message>
         <source>Choosing a player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click ǌlick here to Start”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir jugador</translation>
     </message>
     <message>
         <source>How play runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>The 25 numbers of your card appear one by one. Then the five boxes under the card open, one a second, left to right. Each box shows a number for the column above it, or a symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los 25 números de tu cartón aparecen uno a uno. Después se abren las cinco casillas bajo el cartón, una por segundo, de izquierda a derecha. Cada casilla muestra un número para la columna de encima, o un símbolo.</translation>
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una casilla muestra un número de tu cartón, haz clic en él en el cartón para marcarlo con un cofre del tesoro: 200 puntos, 250 en una hoja bonus. Cinco cofres en una fila, una columna o una diagonal forman una línea: 1.000 puntos, 2.000 en una hoja bonus. Luego pulsa «Tirar».</translation>
     </message>
     <message>
         <source>The Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Los símbolos</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodín azul</translation>
     </message>
     <message>
         <source>Marks off any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca un número cualquiera de la columna de encima.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodín blanco</translation>
     </message>
     <message>
         <source>Click it to set it spinning, then click any number on the card to mark it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en él para que gire y luego en cualquier número del cartón para marcarlo.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero</translation>
     </message>
     <message>
         <source>Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma 1.000 puntos al total de la hoja, 1.500 en una hoja bonus.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>The third FREE of a sheet gives a free spin, and so does every one after it; each of them also marks off any one number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tercer GRATIS de una hoja da una tirada gratis, y también cada uno de los siguientes; además, cada uno marca un número cualquiera de su columna.</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Calavera</translation>
     </message>
     <message>
         <source>Takes half of your sheet total. On a bonus sheet it may turn into a blue wild instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te quita la mitad del total de la hoja. En una hoja bonus puede convertirse en un comodín azul.</translation>
     </message>
     <message>
         <source>Bonus Sheets and Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas bonus y tiradas</translation>
     </message>
     <message>
         <source>Bonus sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas bonus</translation>
     </message>
     <message>
         <source>Every second sheet of a game, the 2nd, 4th, 6th and so on, is a bonus sheet, and it scores higher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una de cada dos hojas, la 2.ª, la 4.ª, la 6.ª y así sucesivamente, es una hoja bonus y puntúa más:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>A number marked off</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número marcado</translation>
     </message>
     <message>
         <source>A line</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea</translation>
     </message>
     <message>
         <source>1,000</source>
-        <translation type="unfinished"></translation>
+        <translation>1.000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2.000</translation>
     </message>
     <message>
         <source>1,500</source>
-        <translation type="unfinished"></translation>
+        <translation>1.500</translation>
     </message>
     <message>
         <source>On a bonus sheet a skull may also turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una hoja bonus, una calavera también puede convertirse en un comodín azul.</translation>
     </message>
     <message>
         <source>Spin bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de tirada</translation>
     </message>
     <message>
         <source>Mark off three or more numbers with one spin and you win extra spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca tres o más números en una sola tirada y ganarás tiradas extra:</translation>
     </message>
     <message>
         <source>Marked in one spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcados en una tirada</translation>
     </message>
     <message>
         <source>Spins won</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas</translation>
     </message>
     <message>
         <source>With a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Con símbolo</translation>
     </message>
     <message>
         <source>5 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>5 números</translation>
     </message>
     <message>
         <source>4 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>4 números</translation>
     </message>
     <message>
         <source>3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>3 números</translation>
     </message>
     <message>
         <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Con símbolo» cuenta cuando alguna de las cinco casillas de la tirada mostró un símbolo, comodín o no.</translation>
     </message>
     <message>
         <source>A Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cartón lleno</translation>
     </message>
     <message>
         <source>Sheet bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de hoja</translation>
     </message>
     <message>
         <source>Mark off all 25 numbers and the sheet is won. The chests flash, and the sheet bonus is paid by the spins you have in hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca los 25 números y habrás ganado la hoja. Los cofres parpadean y el bonus de hoja depende de las tiradas que te queden:</translation>
     </message>
     <message>
         <source>3 spins or more</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tiradas o más</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10.000</translation>
     </message>
     <message>
         <source>2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>2 tiradas</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7.000</translation>
     </message>
     <message>
         <source>1 spin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tirada</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4.000</translation>
     </message>
     <message>
         <source>No spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tirada</translation>
     </message>
     <message>
         <source>Then 5 bonus spins are added to those in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después se suman 5 tiradas bonus a las que te quedan.</translation>
     </message>
     <message>
         <source>The next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja siguiente</translation>
     </message>
     <message>
         <source>A ship with the word Continue sails into the centre of the card. Click it to deal the next sheet: the sheet total goes into your player’s total, and the new card begins with a spin of its own, which uses one spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un barco con la palabra «Seguir» navega hasta el centro del cartón. Haz clic en él para repartir la hoja siguiente: el total de la hoja pasa a tu total de jugador, y el nuevo cartón empieza con una tirada propia, que gasta una tirada.</translation>
     </message>
     <message>
         <source>The End of the Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>El fin de la travesía</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partida</translation>
     </message>
     <message>
         <source>With no spins left you may still spin, at no cost, and every symbol is then a blue wild. When no spin can save the card, the Game Over ship appears at the centre of the board: click it to end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tiradas puedes seguir tirando, gratis, y cada símbolo es entonces un comodín azul. Cuando ninguna tirada puede salvar el cartón, aparece el barco «Fin de partida» en el centro del tablero: haz clic en él para terminar la partida.</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>A total that makes the top ten opens the high-score table with your name in it; click Continue to keep it. The best score of all stands in the Scoring Zone as the Highest Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total que entra entre los diez mejores abre la tabla de récords con tu nombre; pulsa «Seguir» para guardarlo. La mejor puntuación de todas figura en el marcador como «Mejor puntuación».</translation>
     </message>
     <message>
         <source>A hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Un consejo</translation>
     </message>
     <message>
         <source>A spin is used up only when it showed a symbol or you marked off a number with it. A spin that brings you nothing costs nothing, so spin on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tirada solo se gasta si mostró un símbolo o si marcaste un número con ella. Una tirada que no te da nada no cuesta nada, ¡así que sigue tirando!</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Before the six page numbers at the top of each help page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>card</source>
         <extracomment>Beside the card row of the help diagram.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartón</translation>
     </message>
     <message>
         <source>boxes</source>
         <extracomment>Beside the reel row of the help diagram: the five boxes under the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>casillas</translation>
     </message>
     <message>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulsa el 22
+para marcarlo</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>The help pages&apos; buttons; the arrows leave the word about 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The help window&apos;s close box, for a screen reader.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
+        <translation>La ventana «Nueva partida» pregunta quién juega. Escribe tu nombre en la casilla, o abre su lista y elige uno de los siete últimos nombres usados, y pulsa «Empezar aquí».</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>Top Ten Treasure Hunters</source>
-        <translation type="unfinished"></translation>
+        <translation>Los diez mejores cazatesoros</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Tarnwick Group</source>
+        <translation>Grupo Tarnwick</translation>
+    </message>
+    <message>
+        <source>Dunmore eBay Store</source>
+        <translation>Tienda eBay de Dunmore</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Quillbay</translation>
     </message>
 </context>
 <context>
     <name>Map</name>
     <message>
         <source>Sheet no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja n.º</translation>
     </message>
     <message>
         <source>Sheet Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la hoja</translation>
     </message>
     <message>
         <source>Player&apos;s Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total del jugador</translation>
     </message>
     <message>
         <source>Highest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>Free Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas gratis</translation>
     </message>
     <message>
         <source>Spins Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas restantes</translation>
     </message>
     <message>
         <source>Press to Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar</translation>
     </message>
     <message>
         <source>Spins in Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas en reserva</translation>
     </message>
     <message>
         <source>Sheet Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de hoja</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10.000</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7.000</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4.000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2.000</translation>
     </message>
     <message>
         <source>+ 5 Bonus Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 5 tiradas bonus</translation>
     </message>
     <message>
         <source>Spin Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de tirada</translation>
     </message>
     <message>
         <source>5 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>5 de una vez</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>4 de una vez</translation>
     </message>
     <message>
         <source>3 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>3 de una vez</translation>
     </message>
     <message>
         <source>with Wilds</source>
-        <translation type="unfinished"></translation>
+        <translation>con comodines</translation>
     </message>
     <message>
         <source>Scoring Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The high scores</source>
+        <translation>la tabla de récords</translation>
+    </message>
+    <message>
+        <source>The web browser of Quillbay is not installed, so the Help menu&apos;s links cannot open their pages.</source>
+        <translation>El navegador web de Quillbay no está instalado, así que los enlaces del menú Ayuda no pueden abrir sus páginas.</translation>
+    </message>
+    <message>
+        <source>The player list</source>
+        <translation>la lista de jugadores</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved to %2.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>No se pudo guardar %1 en %2.</translation>
     </message>
 </context>
 <context>
     <name>NewGame</name>
     <message>
         <source>Who Sails Today?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién zarpa hoy?</translation>
     </message>
     <message>
         <source>Type your name above,
 or pick one from the list,
 then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre arriba
+o elige uno de la lista,
+y pulsa abajo para empezar.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada travesía empieza con 20 tiradas</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameWindow</name>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name: type one, or pick one of the last seven</source>
+        <translation>Nombre del jugador: escribe uno o elige uno de los siete últimos</translation>
+    </message>
+    <message>
+        <source>Click here to Start</source>
+        <translation>Empezar aquí</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Click here to set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para zarpar</translation>
     </message>
     <message>
         <source>or press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>o pulsa cualquier tecla</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Calavera</translation>
     </message>
     <message>
         <source>Halves your sheet total. On a bonus sheet it may turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce a la mitad el total de la hoja. En una hoja bonus puede volverse comodín azul.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero</translation>
     </message>
     <message>
         <source>Adds 1,000 to your sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma 1.000 al total de la hoja, 1.500 en una hoja bonus.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>From the third FREE of a sheet on, each adds a spin and marks any number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el tercer GRATIS de una hoja, cada uno suma una tirada y marca un número de su columna.</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodín azul</translation>
     </message>
     <message>
         <source>Marks any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca un número cualquiera de la columna de encima.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodín blanco</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para recogerlo y luego en cualquier número del cartón.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Barco</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartón lleno: haz clic en el barco del centro para la hoja siguiente. Fin de partida: haz clic para terminar.</translation>
     </message>
     <message>
         <source>Click a
 symbol</source>
         <extracomment>Two lines over the splash&apos;s symbols; the line break goes where the words part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa un
+símbolo</translation>
     </message>
     <message>
         <source>Its rule will be written here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecerá su regla.</translation>
     </message>
 </context>
 <context>
@@ -562,7 +769,26 @@ symbol</source>
     <message>
         <source>T R E A S U R E   B I N G O</source>
         <extracomment>The game&apos;s kind under its name, spaced out a letter apart, words three spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B I N G O   D E L   T E S O R O</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitles</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 </TS>

@@ -1,45 +1,112 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>About</name>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>A bingo slot for one player, on a pirate’s map, with a chest of gold for every number marked off and a ship to carry you from sheet to sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bingo à rouleaux pour un joueur, sur une carte de pirate, avec un coffre d’or pour chaque numéro coché et un navire pour vous mener de feuille en feuille.</translation>
     </message>
     <message>
         <source>From the makers of Tarnwick and Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par les créateurs de Tarnwick et de Velmora.</translation>
     </message>
     <message>
         <source>Read about our other games, join the Tarnwick Group, or visit the Dunmore eBay Store: every one of them is a click away in the Help menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrez nos autres jeux, rejoignez le groupe Tarnwick ou visitez la boutique eBay Dunmore : tout cela est à un clic, dans le menu Aide.</translation>
     </message>
     <message>
         <source>Quillbay 1.0 for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay 1.0 pour le bureau Linux.</translation>
     </message>
     <message>
         <source>© the makers of Quillbay. Free software under the GNU GPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© les créateurs de Quillbay. Logiciel libre sous GNU GPL, version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Fair winds and full cards!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon vent et cartes pleines !</translation>
     </message>
     <message>
         <source>Info</source>
         <extracomment>A button of the About window: more about the game, in the web browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>A button of the About window: closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNames</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <translation>colonne %1, %2</translation>
+    </message>
+    <message>
+        <source>daubed</source>
+        <translation>coché</translation>
+    </message>
+    <message>
+        <source>Continue ship</source>
+        <translation>navire Continuer</translation>
+    </message>
+    <message>
+        <source>Game Over ship</source>
+        <translation>navire Fin de partie</translation>
+    </message>
+    <message>
+        <source>spinning</source>
+        <translation>en rotation</translation>
+    </message>
+    <message>
+        <source>skull</source>
+        <translation>tête de mort</translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>GRATUIT</translation>
+    </message>
+    <message>
+        <source>MONEY</source>
+        <translation>ARGENT</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <translation>joker bleu</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <translation>joker blanc</translation>
+    </message>
+    <message>
+        <source>white wild, taken up</source>
+        <translation>joker blanc, pris en main</translation>
+    </message>
+    <message>
+        <source>used blue wild</source>
+        <translation>joker bleu utilisé</translation>
+    </message>
+    <message>
+        <source>used white wild</source>
+        <translation>joker blanc utilisé</translation>
+    </message>
+    <message>
+        <source>reel, column %1</source>
+        <translation>rouleau, colonne %1</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>carte, ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>
@@ -47,514 +114,654 @@
     <message>
         <source>Game Over</source>
         <extracomment>On the ribbon of the board&apos;s last ship, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>On the ribbon of the ship that deals the next sheet, about 50 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>FREE</source>
         <extracomment>The FREE symbol&apos;s word, in capitals; the help and the splash name it so too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRATUIT</translation>
     </message>
     <message>
         <source>Wild</source>
         <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Quillbay Web Browser</source>
+        <translation>Navigateur web de Quillbay</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>Quillbay is a bingo slot game for one player on a pirate&apos;s treasure map.
+It takes no other arguments; quillbay(6) tells its keys and files.</source>
+        <translation>Quillbay est un jeu de bingo à rouleaux pour un joueur sur une carte au trésor de pirate.
+Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichiers.</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see quillbay --help)</source>
+        <extracomment>%1 is the argument as typed.</extracomment>
+        <translation>argument inconnu « %1 » (voir quillbay --help)</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quillbay</translation>
     </message>
     <message>
         <source>What you need</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il vous faut</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un écran d’au moins 800 × 600 pixels, une souris et l’œil vif. Le son est joué si l’ordinateur en dispose ; sans lui, le jeu se joue de la même façon.</translation>
     </message>
     <message>
         <source>The object of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but du jeu</translation>
     </message>
     <message>
         <source>Quillbay is bingo for one player. Each sheet is a card of 25 numbers, and every spin brings five results to mark them off with. Fill the card to win the sheet bonus and sail on to the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillbay est un bingo pour un joueur. Chaque feuille est une carte de 25 numéros, et chaque tour apporte cinq résultats pour les cocher. Remplissez la carte pour gagner le bonus de feuille et voguer vers la feuille suivante.</translation>
     </message>
     <message>
         <source>Your spins are your lifeline: spins are used up as you play, good spins and full cards earn more, and the game ends when they run out. Survive as many sheets as you can by keeping spins in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos tours sont votre bouée : ils s’épuisent au fil du jeu, les bons tours et les cartes pleines en rapportent d’autres, et la partie s’arrête quand il n’en reste plus. Gardez des tours en réserve pour tenir le plus de feuilles possible.</translation>
     </message>
     <message>
         <source>Starting a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une partie</translation>
     </message>
     <message>
         <source>Choose New Game from the File menu, or press Ctrl+N. Every game begins with 20 spins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « Nouvelle partie » dans le menu Fichier, ou appuyez sur Ctrl+N. Chaque partie commence avec 20 tours.</translation>
     </message>
     <message>
         <source>Setting Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Larguez les amarres</translation>
     </message>
     <message>
         <source>Choosing a player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click ǌlick here to Start”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un joueur</translation>
     </message>
     <message>
         <source>How play runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement du jeu</translation>
     </message>
     <message>
         <source>The 25 numbers of your card appear one by one. Then the five boxes under the card open, one a second, left to right. Each box shows a number for the column above it, or a symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 25 numéros de votre carte apparaissent un à un. Puis les cinq cases sous la carte s’ouvrent, une par seconde, de gauche à droite. Chaque case montre un numéro pour la colonne au-dessus, ou un symbole.</translation>
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une case montre un numéro de votre carte, cliquez-le sur la carte pour le cocher d’un coffre au trésor : 200 points, 250 sur une feuille bonus. Cinq coffres sur une rangée, une colonne ou une diagonale forment une ligne : 1 000 points, 2 000 sur une feuille bonus. Cliquez ensuite sur « Lancer le tour ».</translation>
     </message>
     <message>
         <source>The Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker bleu</translation>
     </message>
     <message>
         <source>Marks off any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche un numéro au choix dans la colonne au-dessus.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker blanc</translation>
     </message>
     <message>
         <source>Click it to set it spinning, then click any number on the card to mark it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez-le pour le faire tourner, puis cliquez un numéro quelconque de la carte pour le cocher.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute 1 000 points au total de la feuille, 1 500 sur une feuille bonus.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit</translation>
     </message>
     <message>
         <source>The third FREE of a sheet gives a free spin, and so does every one after it; each of them also marks off any one number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le troisième GRATUIT d’une feuille donne un tour gratuit, et chacun des suivants aussi ; chacun d’eux coche en outre un numéro au choix dans sa colonne.</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête de mort</translation>
     </message>
     <message>
         <source>Takes half of your sheet total. On a bonus sheet it may turn into a blue wild instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous prend la moitié du total de la feuille. Sur une feuille bonus, elle peut se changer en joker bleu à la place.</translation>
     </message>
     <message>
         <source>Bonus Sheets and Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles bonus et tours</translation>
     </message>
     <message>
         <source>Bonus sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles bonus</translation>
     </message>
     <message>
         <source>Every second sheet of a game, the 2nd, 4th, 6th and so on, is a bonus sheet, and it scores higher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une feuille sur deux, la 2ᵉ, la 4ᵉ, la 6ᵉ et ainsi de suite, est une feuille bonus, et elle rapporte davantage :</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>A number marked off</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro coché</translation>
     </message>
     <message>
         <source>A line</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne</translation>
     </message>
     <message>
         <source>1,000</source>
-        <translation type="unfinished"></translation>
+        <translation>1 000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2 000</translation>
     </message>
     <message>
         <source>1,500</source>
-        <translation type="unfinished"></translation>
+        <translation>1 500</translation>
     </message>
     <message>
         <source>On a bonus sheet a skull may also turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une feuille bonus, une tête de mort peut aussi se changer en joker bleu.</translation>
     </message>
     <message>
         <source>Spin bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de tour</translation>
     </message>
     <message>
         <source>Mark off three or more numbers with one spin and you win extra spins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez trois numéros ou plus en un seul tour et vous gagnez des tours en plus :</translation>
     </message>
     <message>
         <source>Marked in one spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochés en un tour</translation>
     </message>
     <message>
         <source>Spins won</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours gagnés</translation>
     </message>
     <message>
         <source>With a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec symbole</translation>
     </message>
     <message>
         <source>5 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>5 numéros</translation>
     </message>
     <message>
         <source>4 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>4 numéros</translation>
     </message>
     <message>
         <source>3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>3 numéros</translation>
     </message>
     <message>
         <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Avec symbole » vaut quand l’une des cinq cases du tour a montré un symbole, joker ou non.</translation>
     </message>
     <message>
         <source>A Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte pleine</translation>
     </message>
     <message>
         <source>Sheet bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de feuille</translation>
     </message>
     <message>
         <source>Mark off all 25 numbers and the sheet is won. The chests flash, and the sheet bonus is paid by the spins you have in hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les 25 numéros et la feuille est gagnée. Les coffres clignotent, et le bonus de feuille dépend des tours qu’il vous reste :</translation>
     </message>
     <message>
         <source>3 spins or more</source>
-        <translation type="unfinished"></translation>
+        <translation>3 tours ou plus</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10 000</translation>
     </message>
     <message>
         <source>2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>2 tours</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7 000</translation>
     </message>
     <message>
         <source>1 spin</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tour</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4 000</translation>
     </message>
     <message>
         <source>No spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tour</translation>
     </message>
     <message>
         <source>Then 5 bonus spins are added to those in hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis 5 tours bonus s’ajoutent à ceux qu’il vous reste.</translation>
     </message>
     <message>
         <source>The next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille suivante</translation>
     </message>
     <message>
         <source>A ship with the word Continue sails into the centre of the card. Click it to deal the next sheet: the sheet total goes into your player’s total, and the new card begins with a spin of its own, which uses one spin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un navire portant le mot « Continuer » vient au centre de la carte. Cliquez-le pour distribuer la feuille suivante : le total de la feuille s’ajoute à votre total de joueur, et la nouvelle carte commence par un tour à elle, qui consomme un tour.</translation>
     </message>
     <message>
         <source>The End of the Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin du voyage</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de partie</translation>
     </message>
     <message>
         <source>With no spins left you may still spin, at no cost, and every symbol is then a blue wild. When no spin can save the card, the Game Over ship appears at the centre of the board: click it to end the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans tours restants, vous pouvez encore lancer, gratuitement, et chaque symbole est alors un joker bleu. Quand plus aucun tour ne peut sauver la carte, le navire « Fin de partie » apparaît au centre du plateau : cliquez-le pour terminer la partie.</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>A total that makes the top ten opens the high-score table with your name in it; click Continue to keep it. The best score of all stands in the Scoring Zone as the Highest Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total qui entre parmi les dix meilleurs ouvre le tableau des meilleurs scores avec votre nom ; cliquez sur « Continuer » pour le garder. Le meilleur score de tous figure dans le tableau des points comme « Meilleur score ».</translation>
     </message>
     <message>
         <source>A hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conseil</translation>
     </message>
     <message>
         <source>A spin is used up only when it showed a symbol or you marked off a number with it. A spin that brings you nothing costs nothing, so spin on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tour n’est consommé que s’il a montré un symbole ou si vous avez coché un numéro avec lui. Un tour qui ne rapporte rien ne coûte rien : continuez à lancer !</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Before the six page numbers at the top of each help page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>card</source>
         <extracomment>Beside the card row of the help diagram.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>carte</translation>
     </message>
     <message>
         <source>boxes</source>
         <extracomment>Beside the reel row of the help diagram: the five boxes under the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cases</translation>
     </message>
     <message>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cliquez 22
+pour le cocher</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>The help pages&apos; buttons; the arrows leave the word about 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The help window&apos;s close box, for a screen reader.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
+        <translation>La fenêtre « Nouvelle partie » demande qui joue. Tapez votre nom dans la case, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur « Commencer ici ».</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>Top Ten Treasure Hunters</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dix meilleurs chasseurs de trésor</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Tarnwick Group</source>
+        <translation>Groupe Tarnwick</translation>
+    </message>
+    <message>
+        <source>Dunmore eBay Store</source>
+        <translation>Boutique eBay Dunmore</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>Map</name>
     <message>
         <source>Sheet no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille n°</translation>
     </message>
     <message>
         <source>Sheet Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la feuille</translation>
     </message>
     <message>
         <source>Player&apos;s Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total du joueur</translation>
     </message>
     <message>
         <source>Highest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Free Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours gratuits</translation>
     </message>
     <message>
         <source>Spins Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours restants</translation>
     </message>
     <message>
         <source>Press to Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le tour</translation>
     </message>
     <message>
         <source>Spins in Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours en réserve</translation>
     </message>
     <message>
         <source>Sheet Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de feuille</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation type="unfinished"></translation>
+        <translation>10 000</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation type="unfinished"></translation>
+        <translation>7 000</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation type="unfinished"></translation>
+        <translation>4 000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation type="unfinished"></translation>
+        <translation>2 000</translation>
     </message>
     <message>
         <source>+ 5 Bonus Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 5 tours bonus</translation>
     </message>
     <message>
         <source>Spin Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de tour</translation>
     </message>
     <message>
         <source>5 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>5 d’un coup</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>4 d’un coup</translation>
     </message>
     <message>
         <source>3 in a Row</source>
-        <translation type="unfinished"></translation>
+        <translation>3 d’un coup</translation>
     </message>
     <message>
         <source>with Wilds</source>
-        <translation type="unfinished"></translation>
+        <translation>avec jokers</translation>
     </message>
     <message>
         <source>Scoring Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des points</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The high scores</source>
+        <translation>le tableau des meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The web browser of Quillbay is not installed, so the Help menu&apos;s links cannot open their pages.</source>
+        <translation>Le navigateur web de Quillbay n’est pas installé : les liens du menu Aide ne peuvent donc pas ouvrir leurs pages.</translation>
+    </message>
+    <message>
+        <source>The player list</source>
+        <translation>la liste des joueurs</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved to %2.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>Impossible d’enregistrer %1 dans %2.</translation>
     </message>
 </context>
 <context>
     <name>NewGame</name>
     <message>
         <source>Who Sails Today?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui prend la mer ?</translation>
     </message>
     <message>
         <source>Type your name above,
 or pick one from the list,
 then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tapez votre nom ci-dessus
+ou choisissez-en un dans la liste,
+puis cliquez en bas pour commencer.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque voyage commence avec 20 tours</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameWindow</name>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Player&apos;s name: type one, or pick one of the last seven</source>
+        <translation>Nom du joueur : tapez-en un, ou choisissez l’un des sept derniers</translation>
+    </message>
+    <message>
+        <source>Click here to Start</source>
+        <translation>Commencer ici</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Click here to set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour prendre la mer</translation>
     </message>
     <message>
         <source>or press any key</source>
-        <translation type="unfinished"></translation>
+        <translation>ou appuyez sur une touche</translation>
     </message>
     <message>
         <source>Skull</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête de mort</translation>
     </message>
     <message>
         <source>Halves your sheet total. On a bonus sheet it may turn into a blue wild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divise par deux le total de la feuille. Sur une feuille bonus, elle peut devenir un joker bleu.</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Adds 1,000 to your sheet total, 1,500 on a bonus sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute 1 000 au total de la feuille, 1 500 sur une feuille bonus.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit</translation>
     </message>
     <message>
         <source>From the third FREE of a sheet on, each adds a spin and marks any number in its column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès le troisième GRATUIT d’une feuille, chacun ajoute un tour et coche un numéro de sa colonne.</translation>
     </message>
     <message>
         <source>Blue Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker bleu</translation>
     </message>
     <message>
         <source>Marks any one number in the column above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche un numéro au choix dans la colonne au-dessus.</translation>
     </message>
     <message>
         <source>White Wild</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker blanc</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez-le pour le prendre, puis cliquez un numéro de la carte.</translation>
     </message>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Navire</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte pleine : cliquez le navire au centre pour la feuille suivante. Fin de partie : cliquez-le pour finir.</translation>
     </message>
     <message>
         <source>Click a
 symbol</source>
         <extracomment>Two lines over the splash&apos;s symbols; the line break goes where the words part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur
+un symbole</translation>
     </message>
     <message>
         <source>Its rule will be written here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa règle s’écrira ici.</translation>
     </message>
 </context>
 <context>
@@ -562,7 +769,26 @@ symbol</source>
     <message>
         <source>T R E A S U R E   B I N G O</source>
         <extracomment>The game&apos;s kind under its name, spaced out a letter apart, words three spaces apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B I N G O   D U   T R É S O R</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitles</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 </TS>

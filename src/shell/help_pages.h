@@ -56,7 +56,7 @@ inline constexpr HelpLine HelpPage2[] = {
     {HelpPart::Title, QT_TRANSLATE_NOOP("HelpPages", "Setting Sail")},
     {HelpPart::Heading, QT_TRANSLATE_NOOP("HelpPages", "Choosing a player")},
     {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "The New Game window asks who is playing. Type your name in the box, or open "
-                     "its list and pick one of the seven names used last, then click \u201cClick "
+                     "its list and pick one of the seven names used last, then click \u201c" "Click "
                      "here to Start\u201d.")},
     {HelpPart::Heading, QT_TRANSLATE_NOOP("HelpPages", "How play runs")},
     {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "The 25 numbers of your card appear one by one. Then the five boxes under the "
