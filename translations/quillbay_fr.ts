@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Read about our other games, join the Tarnwick Group, or visit the Dunmore eBay Store: every one of them is a click away in the Help menu.</source>
-        <translation>Découvrez nos autres jeux, rejoignez le groupe Tarnwick ou visitez la boutique eBay Dunmore : tout cela est à un clic, dans le menu Aide.</translation>
+        <translation>Découvrez nos autres jeux, rejoignez le groupe Tarnwick ou visitez la boutique eBay Dunmore&#xa0;: tout cela est à un clic, dans le menu Aide.</translation>
     </message>
     <message>
         <source>Quillbay 1.0 for the Linux desktop.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Fair winds and full cards!</source>
-        <translation>Bon vent et cartes pleines !</translation>
+        <translation>Bon vent et cartes pleines&#xa0;!</translation>
     </message>
     <message>
         <source>Info</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>&amp;Adresse :</translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -176,18 +176,18 @@
     <name>CommandLine</name>
     <message>
         <source>Usage:</source>
-        <translation>Utilisation :</translation>
+        <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>Quillbay is a bingo slot game for one player on a pirate&apos;s treasure map.
 It takes no other arguments; quillbay(6) tells its keys and files.</source>
         <translation>Quillbay est un jeu de bingo à rouleaux pour un joueur sur une carte au trésor de pirate.
-Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichiers.</translation>
+Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses fichiers.</translation>
     </message>
     <message>
         <source>unknown argument &apos;%1&apos; (see quillbay --help)</source>
         <extracomment>%1 is the argument as typed.</extracomment>
-        <translation>argument inconnu « %1 » (voir quillbay --help)</translation>
+        <translation>argument inconnu «&#xa0;%1&#xa0;» (voir quillbay --help)</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation>Un écran d’au moins 800 × 600 pixels, une souris et l’œil vif. Le son est joué si l’ordinateur en dispose ; sans lui, le jeu se joue de la même façon.</translation>
+        <translation>Un écran d’au moins 800 × 600 pixels, une souris et l’œil vif. Le son est joué si l’ordinateur en dispose&#xa0;; sans lui, le jeu se joue de la même façon.</translation>
     </message>
     <message>
         <source>The object of the game</source>
@@ -214,7 +214,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Your spins are your lifeline: spins are used up as you play, good spins and full cards earn more, and the game ends when they run out. Survive as many sheets as you can by keeping spins in hand.</source>
-        <translation>Vos tours sont votre bouée : ils s’épuisent au fil du jeu, les bons tours et les cartes pleines en rapportent d’autres, et la partie s’arrête quand il n’en reste plus. Gardez des tours en réserve pour tenir le plus de feuilles possible.</translation>
+        <translation>Vos tours sont votre bouée&#xa0;: ils s’épuisent au fil du jeu, les bons tours et les cartes pleines en rapportent d’autres, et la partie s’arrête quand il n’en reste plus. Gardez des tours en réserve pour tenir le plus de feuilles possible.</translation>
     </message>
     <message>
         <source>Starting a game</source>
@@ -222,7 +222,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Choose New Game from the File menu, or press Ctrl+N. Every game begins with 20 spins.</source>
-        <translation>Choisissez « Nouvelle partie » dans le menu Fichier, ou appuyez sur Ctrl+N. Chaque partie commence avec 20 tours.</translation>
+        <translation>Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu Fichier, ou appuyez sur Ctrl+N. Chaque partie commence avec 20 tours.</translation>
     </message>
     <message>
         <source>Setting Sail</source>
@@ -242,7 +242,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation>Quand une case montre un numéro de votre carte, cliquez-le sur la carte pour le cocher d’un coffre au trésor : 200 points, 250 sur une feuille bonus. Cinq coffres sur une rangée, une colonne ou une diagonale forment une ligne : 1 000 points, 2 000 sur une feuille bonus. Cliquez ensuite sur « Lancer le tour ».</translation>
+        <translation>Quand une case montre un numéro de votre carte, cliquez-le sur la carte pour le cocher d’un coffre au trésor&#xa0;: 200&#xa0;points, 250 sur une feuille bonus. Cinq coffres sur une rangée, une colonne ou une diagonale forment une ligne&#xa0;: 1&#xa0;000&#xa0;points, 2&#xa0;000 sur une feuille bonus. Cliquez ensuite sur «&#xa0;Lancer le tour&#xa0;».</translation>
     </message>
     <message>
         <source>The Symbols</source>
@@ -270,7 +270,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Adds 1,000 points to the sheet total, 1,500 on a bonus sheet.</source>
-        <translation>Ajoute 1 000 points au total de la feuille, 1 500 sur une feuille bonus.</translation>
+        <translation>Ajoute 1&#xa0;000&#xa0;points au total de la feuille, 1&#xa0;500 sur une feuille bonus.</translation>
     </message>
     <message>
         <source>Free</source>
@@ -278,7 +278,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>The third FREE of a sheet gives a free spin, and so does every one after it; each of them also marks off any one number in its column.</source>
-        <translation>Le troisième GRATUIT d’une feuille donne un tour gratuit, et chacun des suivants aussi ; chacun d’eux coche en outre un numéro au choix dans sa colonne.</translation>
+        <translation>Le troisième GRATUIT d’une feuille donne un tour gratuit, et chacun des suivants aussi&#xa0;; chacun d’eux coche en outre un numéro au choix dans sa colonne.</translation>
     </message>
     <message>
         <source>Skull</source>
@@ -298,7 +298,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Every second sheet of a game, the 2nd, 4th, 6th and so on, is a bonus sheet, and it scores higher:</source>
-        <translation>Une feuille sur deux, la 2ᵉ, la 4ᵉ, la 6ᵉ et ainsi de suite, est une feuille bonus, et elle rapporte davantage :</translation>
+        <translation>Une feuille sur deux, la 2ᵉ, la 4ᵉ, la 6ᵉ et ainsi de suite, est une feuille bonus, et elle rapporte davantage&#xa0;:</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -318,15 +318,15 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>1,000</source>
-        <translation>1 000</translation>
+        <translation>1&#xa0;000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation>2 000</translation>
+        <translation>2&#xa0;000</translation>
     </message>
     <message>
         <source>1,500</source>
-        <translation>1 500</translation>
+        <translation>1&#xa0;500</translation>
     </message>
     <message>
         <source>On a bonus sheet a skull may also turn into a blue wild.</source>
@@ -338,7 +338,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Mark off three or more numbers with one spin and you win extra spins:</source>
-        <translation>Cochez trois numéros ou plus en un seul tour et vous gagnez des tours en plus :</translation>
+        <translation>Cochez trois numéros ou plus en un seul tour et vous gagnez des tours en plus&#xa0;:</translation>
     </message>
     <message>
         <source>Marked in one spin</source>
@@ -366,7 +366,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation>« Avec symbole » vaut quand l’une des cinq cases du tour a montré un symbole, joker ou non.</translation>
+        <translation>«&#xa0;Avec symbole&#xa0;» vaut quand l’une des cinq cases du tour a montré un symbole, joker ou non.</translation>
     </message>
     <message>
         <source>A Full Card</source>
@@ -378,7 +378,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>Mark off all 25 numbers and the sheet is won. The chests flash, and the sheet bonus is paid by the spins you have in hand:</source>
-        <translation>Cochez les 25 numéros et la feuille est gagnée. Les coffres clignotent, et le bonus de feuille dépend des tours qu’il vous reste :</translation>
+        <translation>Cochez les 25 numéros et la feuille est gagnée. Les coffres clignotent, et le bonus de feuille dépend des tours qu’il vous reste&#xa0;:</translation>
     </message>
     <message>
         <source>3 spins or more</source>
@@ -386,7 +386,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>10,000</source>
-        <translation>10 000</translation>
+        <translation>10&#xa0;000</translation>
     </message>
     <message>
         <source>2 spins</source>
@@ -394,7 +394,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>7,000</source>
-        <translation>7 000</translation>
+        <translation>7&#xa0;000</translation>
     </message>
     <message>
         <source>1 spin</source>
@@ -402,7 +402,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>4,000</source>
-        <translation>4 000</translation>
+        <translation>4&#xa0;000</translation>
     </message>
     <message>
         <source>No spins</source>
@@ -418,7 +418,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>A ship with the word Continue sails into the centre of the card. Click it to deal the next sheet: the sheet total goes into your player’s total, and the new card begins with a spin of its own, which uses one spin.</source>
-        <translation>Un navire portant le mot « Continuer » vient au centre de la carte. Cliquez-le pour distribuer la feuille suivante : le total de la feuille s’ajoute à votre total de joueur, et la nouvelle carte commence par un tour à elle, qui consomme un tour.</translation>
+        <translation>Un navire portant le mot «&#xa0;Continuer&#xa0;» vient au centre de la carte. Cliquez-le pour distribuer la feuille suivante&#xa0;: le total de la feuille s’ajoute à votre total de joueur, et la nouvelle carte commence par un tour à elle, qui consomme un tour.</translation>
     </message>
     <message>
         <source>The End of the Voyage</source>
@@ -430,7 +430,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>With no spins left you may still spin, at no cost, and every symbol is then a blue wild. When no spin can save the card, the Game Over ship appears at the centre of the board: click it to end the game.</source>
-        <translation>Sans tours restants, vous pouvez encore lancer, gratuitement, et chaque symbole est alors un joker bleu. Quand plus aucun tour ne peut sauver la carte, le navire « Fin de partie » apparaît au centre du plateau : cliquez-le pour terminer la partie.</translation>
+        <translation>Sans tours restants, vous pouvez encore lancer, gratuitement, et chaque symbole est alors un joker bleu. Quand plus aucun tour ne peut sauver la carte, le navire «&#xa0;Fin de partie&#xa0;» apparaît au centre du plateau&#xa0;: cliquez-le pour terminer la partie.</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -438,7 +438,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>A total that makes the top ten opens the high-score table with your name in it; click Continue to keep it. The best score of all stands in the Scoring Zone as the Highest Score.</source>
-        <translation>Un total qui entre parmi les dix meilleurs ouvre le tableau des meilleurs scores avec votre nom ; cliquez sur « Continuer » pour le garder. Le meilleur score de tous figure dans le tableau des points comme « Meilleur score ».</translation>
+        <translation>Un total qui entre parmi les dix meilleurs ouvre le tableau des meilleurs scores avec votre nom&#xa0;; cliquez sur «&#xa0;Continuer&#xa0;» pour le garder. Le meilleur score de tous figure dans le tableau des points comme «&#xa0;Meilleur score&#xa0;».</translation>
     </message>
     <message>
         <source>A hint</source>
@@ -446,7 +446,7 @@ Il ne prend aucun autre argument ; quillbay(6) décrit ses touches et ses fichi
     </message>
     <message>
         <source>A spin is used up only when it showed a symbol or you marked off a number with it. A spin that brings you nothing costs nothing, so spin on!</source>
-        <translation>Un tour n’est consommé que s’il a montré un symbole ou si vous avez coché un numéro avec lui. Un tour qui ne rapporte rien ne coûte rien : continuez à lancer !</translation>
+        <translation>Un tour n’est consommé que s’il a montré un symbole ou si vous avez coché un numéro avec lui. Un tour qui ne rapporte rien ne coûte rien&#xa0;: continuez à lancer&#xa0;!</translation>
     </message>
     <message>
         <source>Page</source>
@@ -486,7 +486,7 @@ pour le cocher</translation>
     </message>
     <message>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
-        <translation>La fenêtre « Nouvelle partie » demande qui joue. Tapez votre nom dans la case, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur « Commencer ici ».</translation>
+        <translation>La fenêtre «&#xa0;Nouvelle partie&#xa0;» demande qui joue. Tapez votre nom dans la case, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur «&#xa0;Commencer ici&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -592,19 +592,19 @@ pour le cocher</translation>
     </message>
     <message>
         <source>10,000</source>
-        <translation>10 000</translation>
+        <translation>10&#xa0;000</translation>
     </message>
     <message>
         <source>7,000</source>
-        <translation>7 000</translation>
+        <translation>7&#xa0;000</translation>
     </message>
     <message>
         <source>4,000</source>
-        <translation>4 000</translation>
+        <translation>4&#xa0;000</translation>
     </message>
     <message>
         <source>2,000</source>
-        <translation>2 000</translation>
+        <translation>2&#xa0;000</translation>
     </message>
     <message>
         <source>+ 5 Bonus Spins</source>
@@ -643,7 +643,7 @@ pour le cocher</translation>
     </message>
     <message>
         <source>The web browser of Quillbay is not installed, so the Help menu&apos;s links cannot open their pages.</source>
-        <translation>Le navigateur web de Quillbay n’est pas installé : les liens du menu Aide ne peuvent donc pas ouvrir leurs pages.</translation>
+        <translation>Le navigateur web de Quillbay n’est pas installé&#xa0;: les liens du menu Aide ne peuvent donc pas ouvrir leurs pages.</translation>
     </message>
     <message>
         <source>The player list</source>
@@ -659,7 +659,7 @@ pour le cocher</translation>
     <name>NewGame</name>
     <message>
         <source>Who Sails Today?</source>
-        <translation>Qui prend la mer ?</translation>
+        <translation>Qui prend la mer&#xa0;?</translation>
     </message>
     <message>
         <source>Type your name above,
@@ -687,7 +687,7 @@ puis cliquez en bas pour commencer.</translation>
     </message>
     <message>
         <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Nom du joueur : tapez-en un, ou choisissez l’un des sept derniers</translation>
+        <translation>Nom du joueur&#xa0;: tapez-en un, ou choisissez l’un des sept derniers</translation>
     </message>
     <message>
         <source>Click here to Start</source>
@@ -718,7 +718,7 @@ puis cliquez en bas pour commencer.</translation>
     </message>
     <message>
         <source>Adds 1,000 to your sheet total, 1,500 on a bonus sheet.</source>
-        <translation>Ajoute 1 000 au total de la feuille, 1 500 sur une feuille bonus.</translation>
+        <translation>Ajoute 1&#xa0;000 au total de la feuille, 1&#xa0;500 sur une feuille bonus.</translation>
     </message>
     <message>
         <source>Free</source>
@@ -750,7 +750,7 @@ puis cliquez en bas pour commencer.</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation>Carte pleine : cliquez le navire au centre pour la feuille suivante. Fin de partie : cliquez-le pour finir.</translation>
+        <translation>Carte pleine&#xa0;: cliquez le navire au centre pour la feuille suivante. Fin de partie&#xa0;: cliquez-le pour finir.</translation>
     </message>
     <message>
         <source>Click a
