@@ -215,6 +215,29 @@ class HelpAboutTest : public QObject {
         QVERIFY(help.gone());
     }
 
+    // Help stays open behind another window; a key typed into the window in
+    // front is that window's alone, even where both answer it.
+    void aKeyActsOnlyInTheWindowInFront() {
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        QVERIFY(help.window->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown); // About has no use for it
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);   // both close on it
+        QVERIFY(about.gone());
+        QVERIFY(!help.gone());
+        QVERIFY(help.window->isVisible());
+        QCOMPARE(WindowPeek::helpPage(*help.window), 1);
+
+        QVERIFY(help.activate());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(WindowPeek::helpPage(*help.window), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(help.gone());
+    }
+
     void aboutClosesByKeys_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Escape") << int(Qt::Key_Escape);
