@@ -1,0 +1,95 @@
+// The sound player's calls against a sound source that the test holds, on SDL's
+// dummy output: nothing is heard, but the device opens as it would for a sound.
+#include "sdl_sound_player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace quillbay {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Hands out sound 101 only once the test lets it go, so that the test can call
+// the player while that sound is being decoded.
+class HeldSource {
+  public:
+    SoundSource source() {
+        return [this](int number) {
+            const QByteArray wav = resourceSounds()(number);
+            std::unique_lock lock(mutex_);
+            asked_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return released_; });
+            return wav;
+        };
+    }
+    void waitUntilAsked() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return asked_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool asked_ = false;
+    bool released_ = false;
+};
+
+// Whether the device opens within `limit`: a sound taken for playing opens it
+// within milliseconds of its decoding.
+bool deviceOpensWithin(const SdlSoundPlayer& player, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (player.deviceOpen()) {
+            return true;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return player.deviceOpen();
+}
+
+class HeldSound : public testing::Test {
+  protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    HeldSource held;
+};
+
+TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {
+    SdlSoundPlayer player(held.source(), 1min);
+    ASSERT_TRUE(player.hasDevice());
+    player.play(101);
+    held.waitUntilAsked();
+    EXPECT_FALSE(player.deviceOpen());
+    held.release();
+    EXPECT_TRUE(deviceOpensWithin(player, 10s));
+}
+
+// The stop comes while the sound is still being decoded: the sound, once
+// decoded, is dropped and never opens the device.
+TEST_F(HeldSound, AStopDuringTheDecodingDropsTheSound) {
+    SdlSoundPlayer player(held.source(), 1min);
+    ASSERT_TRUE(player.hasDevice());
+    player.play(101);
+    held.waitUntilAsked();
+    player.stop();
+    held.release();
+    // A sound kept by mistake opens the device some 30 ms after its release
+    // here; a second leaves room for a busy machine, and a slower one could only
+    // let the fault pass, never fail the player.
+    EXPECT_FALSE(deviceOpensWithin(player, 1s));
+}
+
+} // namespace
+} // namespace quillbay
