@@ -22,11 +22,21 @@ XFWM4_BUTTONS = "O|HMC"
 GLYPH_CONTRAST = 24
 
 
-def free_display():
-    for n in range(140, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    raise AssertionError("no free X display")
+def start_xvfb():
+    """Xvfb on a display number it picks itself, the first free one, which it
+    locks as it takes it. Picking a number by looking for free lock files
+    first let two tests started together (two test runs on one machine) take
+    the same number: the second server failed, and its test went on against
+    the first one's display and window manager."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as told:
+        number = told.readline().strip()  # written once the server takes connections
+    assert number, "Xvfb did not start"
+    return xvfb, f":{number}"
 
 
 class Xfwm4Session:
@@ -36,10 +46,8 @@ class Xfwm4Session:
         self.saved_display = os.environ.get("DISPLAY")
         self.config = tempfile.mkdtemp(prefix="quillbay-xfwm4-")
         self.processes = []
-        display = free_display()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        xvfb, display = start_xvfb()
+        self.processes.append(xvfb)
         os.environ["DISPLAY"] = display
         wait_for(lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0,
                  what="Xvfb")
