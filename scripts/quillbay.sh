@@ -12,7 +12,7 @@ mode=${1:-play}
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-declarative-dev libgl-dev
-  libsdl2-dev libxcb1-dev
+  libsdl2-dev libpulse-dev libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # What the tests need besides: the test library, the virtual display and sound

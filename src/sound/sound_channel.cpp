@@ -19,6 +19,13 @@ void SoundChannel::replace(std::unique_ptr<SoundBuffer> sound) {
 }
 
 void SoundChannel::fill(Uint8* out, int length) {
+    const int written = read(out, length);
+    if (written < length) {
+        std::memset(out + written, output_.silence, static_cast<std::size_t>(length - written));
+    }
+}
+
+int SoundChannel::read(Uint8* out, int length) {
     int written = 0;
     bool endedNow = false;
     {
@@ -28,12 +35,10 @@ void SoundChannel::fill(Uint8* out, int length) {
             endedNow = current_->ended();
         }
     }
-    if (written < length) {
-        std::memset(out + written, output_.silence, static_cast<std::size_t>(length - written));
-    }
     if (endedNow && ended_) {
         ended_();
     }
+    return written;
 }
 
 bool SoundChannel::playing() {

@@ -27,6 +27,9 @@ class SoundChannel {
 
     // Audio thread: fills `out` with the current sound, then silence. Never loops.
     void fill(Uint8* out, int length);
+    // Audio thread: up to `length` bytes of the current sound, fewer once it ends;
+    // how many.
+    int read(Uint8* out, int length);
 
     // Whether a sound is still to be heard.
     bool playing();

@@ -9,7 +9,7 @@
 #include "score_files_adapter.h"
 #include "score_location.h"
 #include "score_store.h"
-#include "sdl_sound_player.h"
+#include "sound_player.h"
 #include "splash_window.h"
 #include "standard_random.h"
 #include "termination_signals.h"
@@ -25,7 +25,7 @@ int playGame(QApplication& app, StartWatch* watch) {
     // First, so every word and picture comes in the player's language.
     installTranslations();
     // SDL loads and starts on its thread while the windows are made.
-    SdlSoundPlayer sound;
+    SoundPlayer sound;
     // Decoded beside the start-up: the first windows' pictures.
     const BitmapPrefetch pictures(QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"),
                                               QStringLiteral("ICONS2"), QStringLiteral("MAP"),

@@ -1,6 +1,6 @@
 // The sound player's calls against a sound source that the test holds, on SDL's
 // dummy output: nothing is heard, but the device opens as it would for a sound.
-#include "sdl_sound_player.h"
+#include "sound_player.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ class HeldSource {
 
 // Whether the device opens within `limit`: a sound taken for playing opens it
 // within milliseconds of its decoding.
-bool deviceOpensWithin(const SdlSoundPlayer& player, std::chrono::milliseconds limit) {
+bool deviceOpensWithin(const SoundPlayer& player, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (player.deviceOpen()) {
@@ -61,13 +61,20 @@ bool deviceOpensWithin(const SdlSoundPlayer& player, std::chrono::milliseconds l
 
 class HeldSound : public testing::Test {
   protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void SetUp() override {
+        // No sound server, so that SDL's output is taken.
+        setenv("PULSE_SERVER", "unix:/nonexistent/quillbay-test/native", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("PULSE_SERVER");
+    }
     HeldSource held;
 };
 
 TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {
-    SdlSoundPlayer player(held.source(), 1min);
+    SoundPlayer player(held.source(), 1min);
     ASSERT_TRUE(player.hasDevice());
     player.play(101);
     held.waitUntilAsked();
@@ -79,7 +86,7 @@ TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {
 // The stop comes while the sound is still being decoded: the sound, once
 // decoded, is dropped and never opens the device.
 TEST_F(HeldSound, AStopDuringTheDecodingDropsTheSound) {
-    SdlSoundPlayer player(held.source(), 1min);
+    SoundPlayer player(held.source(), 1min);
     ASSERT_TRUE(player.hasDevice());
     player.play(101);
     held.waitUntilAsked();

@@ -1,8 +1,9 @@
 // Real playback through PulseAudio's null sink, recorded from its monitor: sounds
 // are heard whole, and restarted sounds are heard in pieces as long as the gaps
 // between the starts.
+#include "install_layout.h"
 #include "null_sink_recording.h"
-#include "sdl_sound_player.h"
+#include "sound_player.h"
 #include "wav_data.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ QByteArray tone(const ToneFormat& format) {
 }
 
 TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
-    SdlSoundPlayer player([](int number) {
+    SoundPlayer player([](int number) {
         return number >= 0 && number < 4 ? tone(toneFormats[number]) : QByteArray();
     });
     ASSERT_TRUE(player.hasDevice());
@@ -174,7 +175,7 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
 // The device is closed while nothing plays, and opened again by the next sound,
 // which starts as soon after its call as the first one did.
 TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
-    SdlSoundPlayer player(
+    SoundPlayer player(
         [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
     ASSERT_TRUE(player.hasDevice());
     std::vector<double> calls;
@@ -208,9 +209,40 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
     }
 }
 
+// A desktop's sound settings list the game's stream by the game's name and icon,
+// as a game's, and say what it is.
+TEST_F(NullSinkPlayback, TheMixerListsTheStreamByTheGamesNameIconAndRole) {
+    SoundPlayer player([](int) { return tone(toneFormats[0]); });
+    ASSERT_TRUE(player.hasDevice());
+    player.play(0);
+    const std::string name = "application.name = \"Quillbay\"";
+    std::string inputs;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            inputs = test::sinkInputs();
+            return inputs.find(name) != std::string::npos;
+        },
+        5s))
+        << inputs;
+    const struct {
+        const char* property;
+        std::string value;
+    } expected[] = {
+        {"application.name", "Quillbay"},
+        {"application.icon_name", install_layout::DesktopId},
+        {"media.role", "game"},
+        {"media.name", "Game sounds"},
+    };
+    for (const auto& [property, value] : expected) {
+        EXPECT_NE(inputs.find(std::string(property) + " = \"" + value + "\""), std::string::npos)
+            << property << " in\n"
+            << inputs;
+    }
+}
+
 // The card reveal: sound 101 started 25 times, 75 ms apart, then stopped at once.
 TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesAndTheStopEndsThem) {
-    SdlSoundPlayer player;
+    SoundPlayer player;
     ASSERT_TRUE(player.hasDevice());
     const test::WavData recorded = record([&] {
         const auto first = Clock::now();

@@ -1,6 +1,6 @@
 // A computer without sound output plays the game exactly as with sound: every
 // call returns at once, nothing is reported, and the program's signals stay its own.
-#include "sdl_sound_player.h"
+#include "sound_player.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class WithoutSoundServer : public testing::Test {
     }
 };
 
-void playEverything(SdlSoundPlayer& player) {
+void playEverything(SoundPlayer& player) {
     for (int number : everySound) {
         player.play(number);
     }
@@ -41,7 +41,7 @@ TEST_F(WithoutSoundServer, TheGameGoesOnWithWhateverOutputIsLeftAndSaysNothing) 
     const int savedError = dup(STDERR_FILENO);
     dup2(fileno(captured), STDERR_FILENO);
     {
-        SdlSoundPlayer player;
+        SoundPlayer player;
         playEverything(player);
     }
     std::fflush(stderr);
@@ -58,13 +58,13 @@ TEST_F(WithoutSoundServer, TheGameGoesOnWithWhateverOutputIsLeftAndSaysNothing) 
 
 TEST_F(WithoutSoundServer, OpeningFailsQuietlyAndEveryCallReturns) {
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-    SdlSoundPlayer player;
+    SoundPlayer player;
     EXPECT_FALSE(player.hasDevice());
     playEverything(player);
 }
 
 TEST_F(WithoutSoundServer, SdlLeavesInterruptAndTerminateToTheProgram) {
-    SdlSoundPlayer player;
+    SoundPlayer player;
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "pulse_library.h"
+#include "sound_channel.h"
+#include "stream_feeder.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace quillbay {
+
+// The game's sounds as one stream of a PulseAudio server (PipeWire's pulse server
+// included), handed over a quarter of a second ahead so that the game and the
+// server sleep most of the time. A new sound does not wait behind what was handed
+// over: the stream is paused, which makes the server take back what it has not
+// played, emptied, given the new sound and resumed, which makes the server mix it
+// in at once. Where the server cannot take back, the new sound is merely later.
+class PulseOutput : private BufferedDevice {
+  public:
+    // Connected to the server, or null when there is none within a short wait.
+    // The sounds are read from `channel` on the client library's thread.
+    static std::unique_ptr<PulseOutput> connect(SoundChannel& channel);
+    ~PulseOutput() override;
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    // Opens the stream when it is not open; whether it is.
+    bool open();
+    // Makes `sound` the channel's and plays it from its start, cutting off what was
+    // playing; null is silence.
+    void play(std::unique_ptr<SoundBuffer> sound);
+    // Closes the stream once what it holds has been heard (or a short wait has passed).
+    void close();
+    bool isOpen() const { return stream_ != nullptr; }
+
+  private:
+    PulseOutput(const PulseLibrary& pulse, SoundChannel& channel);
+    bool connectContext();
+    // Waits, without the client library's lock, until `done` or a few seconds passed.
+    bool waitFor(const std::function<bool()>& done);
+    // Client library's thread: notes what changed and wakes a waiting call.
+    void changed(const std::function<void()>& note);
+
+    std::size_t writable() override;
+    void append(const Uint8* data, std::size_t length) override;
+    void takeBackUnplayed() override;
+    void resume() override;
+
+    const PulseLibrary& pulse_;
+    SoundChannel& channel_;
+    StreamFeeder feeder_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    bool restarted_ = false; // the next bytes go where playing has got to
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Written by the client library's thread, under mutex_.
+    pa_context_state_t contextState_ = PA_CONTEXT_UNCONNECTED;
+    pa_stream_state_t streamState_ = PA_STREAM_UNCONNECTED;
+    bool drained_ = false;
+};
+
+} // namespace quillbay

@@ -1,0 +1,204 @@
+#include "sound_player.h"
+
+#include "quiet_alsa.h"
+#include "sdl_library.h"
+
+#include <utility>
+
+namespace quillbay {
+namespace {
+
+// Where there is no sound server: 512 frames keep a sound's start within about
+// 10 ms of its call, and short enough pieces that the card reveal's 75 ms ticks
+// are heard as ticks.
+constexpr Uint16 deviceFrames = 512;
+
+// The sounds are converted to this as they play; SDL converts it further for a
+// device that takes another format, the sound server for its own.
+SDL_AudioSpec outputFormat() {
+    SDL_AudioSpec spec{};
+    spec.freq = 44100;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 2;
+    spec.samples = deviceFrames;
+    return spec;
+}
+
+} // namespace
+
+SoundPlayer::SoundPlayer(SoundSource source, std::chrono::milliseconds grace)
+    : source_(std::move(source)), grace_(grace), channel_(outputFormat(), [this] {
+          std::lock_guard lock(mutex_);
+          ended_ = true;
+          changed_.notify_all();
+      }) {
+    // Loading SDL and finding the sound server takes tens of milliseconds: it runs
+    // beside the start-up, and a sound asked for sooner waits on this thread.
+    thread_ = std::thread([this] { run(); });
+}
+
+SoundPlayer::~SoundPlayer() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void SoundPlayer::play(int number) {
+    {
+        std::lock_guard lock(mutex_);
+        if (started_ && !audio_) {
+            return;
+        }
+        pending_ = number;
+        ++serial_;
+    }
+    changed_.notify_all();
+}
+
+void SoundPlayer::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.reset();
+        ++serial_;
+        channel_.replace(nullptr); // nothing more of it is read for the output
+        stopped_ = true;
+        ended_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool SoundPlayer::hasDevice() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return started_; });
+    return audio_;
+}
+
+bool SoundPlayer::deviceOpen() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+void SoundPlayer::run() {
+    const bool audio = startAudio();
+    std::unique_lock lock(mutex_);
+    started_ = true;
+    audio_ = audio;
+    changed_.notify_all();
+    if (!audio) {
+        return;
+    }
+    while (!quit_) {
+        if (pending_) {
+            const int number = *pending_;
+            pending_.reset();
+            const unsigned serial = serial_;
+            // Decoded here, so that a call on the interface thread never waits.
+            lock.unlock();
+            auto sound = SoundBuffer::decode(source_(number), channel_.output());
+            lock.lock();
+            if (serial != serial_) {
+                continue; // a later call outran it
+            }
+            stopped_ = false;
+            ended_ = false;
+            lock.unlock();
+            if (pulse_) {
+                openOutput();
+                pulse_->play(std::move(sound));
+            } else {
+                channel_.replace(std::move(sound));
+                openOutput();
+            }
+            lock.lock();
+            continue;
+        }
+        if (stopped_) {
+            stopped_ = false;
+            if (pulse_ && open_) {
+                lock.unlock();
+                pulse_->play(nullptr);
+                lock.lock();
+            }
+            continue;
+        }
+        if (open_ && !channel_.playing()) {
+            const bool called = changed_.wait_for(
+                lock, grace_, [this] { return quit_ || pending_.has_value() || stopped_; });
+            if (!called && !channel_.playing()) {
+                lock.unlock();
+                closeOutput();
+                lock.lock();
+            }
+            continue;
+        }
+        // Asleep until a call, or until the sound that plays has ended.
+        changed_.wait(lock, [this] {
+            return quit_ || pending_.has_value() || stopped_ || (open_ && ended_);
+        });
+    }
+    lock.unlock();
+    closeOutput();
+    if (pulse_) {
+        pulse_.reset();
+    } else {
+        sdlLibrary()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SoundPlayer::startAudio() {
+    const SdlLibrary* sdl = sdlLibrary();
+    if (sdl == nullptr) {
+        return false; // SDL decodes and converts every sound
+    }
+    pulse_ = PulseOutput::connect(channel_);
+    if (pulse_) {
+        return true;
+    }
+    // Otherwise SDL takes SIGINT and SIGTERM for itself and the game ignores them.
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillbay");
+    quietAlsaErrors();
+    return sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void SoundPlayer::openOutput() {
+    bool opened = false;
+    if (pulse_) {
+        opened = pulse_->open();
+    } else if (device_ == 0) {
+        const SdlLibrary* sdl = sdlLibrary();
+        SDL_AudioSpec wanted = channel_.output();
+        wanted.callback = &SoundPlayer::fillDevice;
+        wanted.userdata = this;
+        // No changes allowed: SDL converts the channel's format for the device itself.
+        device_ = sdl->SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device_ != 0) {
+            sdl->SDL_PauseAudioDevice(device_, 0); // devices open paused
+        }
+        opened = device_ != 0; // none: silence, not an error
+    } else {
+        opened = true;
+    }
+    std::lock_guard lock(mutex_);
+    open_ = opened;
+}
+
+void SoundPlayer::closeOutput() {
+    if (pulse_) {
+        pulse_->close();
+    } else if (device_ != 0) {
+        sdlLibrary()->SDL_CloseAudioDevice(device_); // waits for the audio thread to finish
+        device_ = 0;
+    }
+    std::lock_guard lock(mutex_);
+    open_ = false;
+}
+
+void SDLCALL SoundPlayer::fillDevice(void* player, Uint8* out, int length) {
+    static_cast<SoundPlayer*>(player)->channel_.fill(out, length);
+}
+
+} // namespace quillbay

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ports.h"
+#include "pulse_output.h"
+#include "sound_channel.h"
+#include "sound_source.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace quillbay {
+
+// The game's sounds: a new sound cuts the old one off at once, nothing is mixed,
+// queued or looped. They go to the desktop's PulseAudio server (or PipeWire's pulse
+// server) as one stream; where there is none, through an SDL audio device (ALSA
+// and the like). Sound need not work for the game to work: without either every
+// call simply returns.
+//
+// Silence costs nothing: the stream or device is open only from a sound's call
+// until a short while after the last sound ends.
+class SoundPlayer : public SoundOutput {
+  public:
+    static constexpr std::chrono::milliseconds defaultGrace{3000};
+
+    explicit SoundPlayer(SoundSource source = resourceSounds(),
+                         std::chrono::milliseconds grace = defaultGrace);
+    ~SoundPlayer() override;
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Starts sound `number` and returns at once; an unknown or broken sound is silence.
+    void play(int number) override;
+    // Returns once the sound that was playing is being cut off.
+    void stop() override;
+
+    // Whether sound can be heard here: a sound server answered, or SDL's audio
+    // started. Waits for the sound thread to find out.
+    bool hasDevice() const;
+    // Whether the stream or the audio device is open now.
+    bool deviceOpen() const;
+
+  private:
+    // The sound thread: loads SDL, then opens, feeds and closes the output.
+    void run();
+    bool startAudio();
+    void openOutput();
+    void closeOutput();
+    static void SDLCALL fillDevice(void* player, Uint8* out, int length);
+
+    SoundSource source_;
+    std::chrono::milliseconds grace_;
+    SoundChannel channel_;
+    std::unique_ptr<PulseOutput> pulse_; // the sound server, when one answered
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool started_ = false; // the sound thread has tried to start the output
+    bool audio_ = false;   // and it worked
+    bool quit_ = false;
+    bool ended_ = false;   // the output has read a sound to its end
+    bool stopped_ = false; // a stop still to be passed on to the output
+    bool open_ = false;    // the stream or device is open
+    std::optional<int> pending_;
+    unsigned serial_ = 0;          // counts the calls, so that a stop outruns a sound being decoded
+    SDL_AudioDeviceID device_ = 0; // written by the sound thread alone
+
+    std::thread thread_; // last: it starts once the members above exist
+};
+
+} // namespace quillbay
