@@ -9,9 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Handed over ahead: the game wakes about four times a second while a sound
-// plays. Asked for in pieces of a tenth of a second.
-constexpr std::chrono::milliseconds handedAhead{250};
+// Asked for in pieces of a tenth of a second.
 constexpr std::chrono::milliseconds askedPiece{100};
 // A server that takes longer to answer than this is taken for none.
 constexpr auto answerWait = 3s;
@@ -49,7 +47,7 @@ std::unique_ptr<PulseOutput> PulseOutput::connect(SoundChannel& channel) {
 
 PulseOutput::PulseOutput(const PulseLibrary& pulse, SoundChannel& channel)
     : pulse_(pulse), channel_(channel),
-      feeder_(channel, *this, bytesOf(handedAhead, channel.output())) {}
+      feeder_(channel, *this, bytesOf(heldAhead, channel.output())) {}
 
 PulseOutput::~PulseOutput() {
     if (loop_ == nullptr) {
@@ -123,7 +121,7 @@ bool PulseOutput::open() {
         static_cast<uint32_t>(bytesOf(1000ms, format) / static_cast<std::size_t>(format.freq));
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<uint32_t>(-1);
-    attributes.tlength = static_cast<uint32_t>(bytesOf(handedAhead, format));
+    attributes.tlength = static_cast<uint32_t>(bytesOf(heldAhead, format));
     // One frame: a stream that has run dry waits for the next sound, and the server
     // takes back the silence it mixed meanwhile, so that sound is heard at once.
     attributes.prebuf = frame;

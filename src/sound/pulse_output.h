@@ -20,6 +20,10 @@ namespace quillbay {
 // in at once. Where the server cannot take back, the new sound is merely later.
 class PulseOutput : private BufferedDevice {
   public:
+    // How far ahead of playing the stream is handed sound: the game wakes about
+    // four times a second while a sound plays.
+    static constexpr std::chrono::milliseconds heldAhead{250};
+
     // Connected to the server, or null when there is none within a short wait.
     // The sounds are read from `channel` on the client library's thread.
     static std::unique_ptr<PulseOutput> connect(SoundChannel& channel);

@@ -125,8 +125,10 @@ void SoundPlayer::run() {
             continue;
         }
         if (open_ && !channel_.playing()) {
+            // The grace counts from the last sample heard, not handed over.
+            const auto heard = pulse_ ? PulseOutput::heldAhead : std::chrono::milliseconds(0);
             const bool called = changed_.wait_for(
-                lock, grace_, [this] { return quit_ || pending_.has_value() || stopped_; });
+                lock, grace_ + heard, [this] { return quit_ || pending_.has_value() || stopped_; });
             if (!called && !channel_.playing()) {
                 lock.unlock();
                 closeOutput();

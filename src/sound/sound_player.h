@@ -23,7 +23,10 @@ namespace quillbay {
 // call simply returns.
 //
 // Silence costs nothing: the stream or device is open only from a sound's call
-// until a short while after the last sound ends.
+// until a while after the last sound ends. The grace spans the gaps of a game in
+// play (the reel reveal's sounds come a second apart), so that the desktop's sound
+// settings keep listing the game's stream, for its volume, while it is played;
+// an open stream in silence costs the server some 30 wake-ups a second.
 class SoundPlayer : public SoundOutput {
   public:
     static constexpr std::chrono::milliseconds defaultGrace{3000};
