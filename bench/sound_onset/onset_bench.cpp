@@ -1,23 +1,29 @@
-// How soon a sound is heard after its call, on the test session's null sink:
-// tones played after a long silence (the device closed, opened again by the
-// call) and tones played 0.3 s after the one before, each one's onset found in
-// the sink's recording. Prints the medians; it fails only if nothing can be
-// recorded. Usage: quillbay-bench-sound-onset [tones]
-#include "null_sink_recording.h"
-#include "sdl_sound_player.h"
+// How soon a sound is heard after its call, on the test session's null sink.
+// The sink's monitor is recorded here, and every read of it is timed: the lower
+// edge of read time against frames read maps a frame to the moment it could
+// first be heard, without the drift of the sink's clock against ours. Calls come
+// at random moments, so they meet the output in every phase of its cycle:
+//   after a silence   the output closed, opened by the call
+//   output open       a while after the sound before ended, the output still open
+//   cutting a sound   while another sound plays
+// and the card reveal's 25 starts 75 ms apart are timed from one to the next.
+// It prints min/median/p90/max; it fails only if nothing can be recorded.
+// Usage: quillbay-bench-sound-onset [sounds of each kind, default 50]
+#include "sound_player.h"
 #include "wav_data.h"
 
+#include <pulse/simple.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
+#include <random>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,94 +31,344 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A tenth of a second of 880 Hz at half scale, starting at full loudness.
-QByteArray tone() {
-    constexpr int rate = 44100;
-    const std::string image =
-        quillbay::test::makeWav(2, rate, 16, rate / 10, [](std::size_t f, int) {
-            return 0.5 * std::sin(2 * 3.14159265358979 * 880 * static_cast<double>(f) / rate);
-        });
+constexpr int rate = 44100;
+constexpr double loud = 0.1; // a sample above this is the sound being looked for
+
+// `seconds` of 880 Hz, loud for the first `loudSeconds` and soft after.
+QByteArray tone(double seconds, double loudSeconds, double softLevel) {
+    const auto frames = static_cast<std::size_t>(seconds * rate);
+    const std::string image = quillbay::test::makeWav(2, rate, 16, frames, [=](std::size_t f, int) {
+        const double t = static_cast<double>(f) / rate;
+        return (t < loudSeconds ? 0.5 : softLevel) * std::cos(2 * M_PI * 880 * t);
+    });
     return QByteArray(image.data(), static_cast<qsizetype>(image.size()));
 }
 
-// The first moment from `from` seconds on that the recording is loud.
-double firstSound(const quillbay::test::WavData& wav, double from) {
-    const auto start = static_cast<std::size_t>(std::max(0.0, from) * wav.rate);
-    for (std::size_t f = start; f < wav.frames(); ++f) {
-        if (std::abs(wav.sample(f, 0)) > 0.1) {
-            return static_cast<double>(f) / wav.rate;
-        }
-    }
-    return NAN;
+pa_sample_spec recordedFormat() {
+    return {PA_SAMPLE_S16LE, rate, 2};
 }
 
-double median(std::vector<double> values) {
+// The monitor of `nullsink`, read in pieces of 2 ms, each read timed; a silent
+// stream plays beside it, so that the sink keeps time while nothing else plays.
+class Recorder {
+  public:
+    Recorder() {
+        const pa_sample_spec spec = recordedFormat();
+        pa_buffer_attr silent{};
+        silent.maxlength = static_cast<uint32_t>(-1);
+        silent.tlength = rate / 100 * 4;
+        silent.prebuf = static_cast<uint32_t>(-1);
+        silent.minreq = static_cast<uint32_t>(-1);
+        silence_ = pa_simple_new(nullptr, "quillbay-bench-sound-onset", PA_STREAM_PLAYBACK,
+                                 "nullsink", "silence", &spec, nullptr, &silent, nullptr);
+        pa_buffer_attr recorded{};
+        recorded.maxlength = static_cast<uint32_t>(-1);
+        recorded.fragsize = readFrames * 4;
+        monitor_ = pa_simple_new(nullptr, "quillbay-bench-sound-onset", PA_STREAM_RECORD,
+                                 "nullsink.monitor", "monitor", &spec, nullptr, &recorded, nullptr);
+        if (silence_ == nullptr || monitor_ == nullptr) {
+            return;
+        }
+        silencer_ = std::thread([this] {
+            std::vector<int16_t> zeros(rate / 100 * 2, 0);
+            while (!done_) {
+                pa_simple_write(silence_, zeros.data(), zeros.size() * 2, nullptr);
+            }
+        });
+        reader_ = std::thread([this] {
+            std::vector<int16_t> piece(readFrames * 2);
+            while (!done_) {
+                if (pa_simple_read(monitor_, piece.data(), piece.size() * 2, nullptr) < 0) {
+                    return;
+                }
+                const auto now = Clock::now();
+                std::lock_guard lock(mutex_);
+                for (std::size_t f = 0; f < readFrames; ++f) {
+                    left_.push_back(piece[2 * f] / 32768.0);
+                }
+                reads_.push_back({now, left_.size()});
+            }
+        });
+    }
+    ~Recorder() {
+        done_ = true;
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+        if (silencer_.joinable()) {
+            silencer_.join();
+        }
+        if (monitor_ != nullptr) {
+            pa_simple_free(monitor_);
+        }
+        if (silence_ != nullptr) {
+            pa_simple_free(silence_);
+        }
+    }
+    bool ready() const { return monitor_ != nullptr && silence_ != nullptr; }
+
+    // Stops reading and fits the frames' time: the lowest read time less the
+    // frames' nominal time in each half second, and a straight line through those.
+    void finish() {
+        done_ = true;
+        reader_.join();
+        std::vector<std::pair<double, double>> lows; // frames, seconds
+        std::size_t i = 0;
+        while (i < reads_.size()) {
+            const auto windowEnd = reads_[i].at + 500ms;
+            std::size_t best = i;
+            for (; i < reads_.size() && reads_[i].at < windowEnd; ++i) {
+                if (lag(reads_[i]) < lag(reads_[best])) {
+                    best = i;
+                }
+            }
+            lows.emplace_back(static_cast<double>(reads_[best].frames), seconds(reads_[best].at));
+        }
+        double sf = 0, st = 0, sff = 0, sft = 0;
+        for (const auto& [f, t] : lows) {
+            sf += f;
+            st += t;
+            sff += f * f;
+            sft += f * t;
+        }
+        const double n = static_cast<double>(lows.size());
+        perFrame_ = (n * sft - sf * st) / (n * sff - sf * sf);
+        start_ = (st - perFrame_ * sf) / n;
+        for (const auto& [f, t] : lows) {
+            spread_ = std::max(spread_, std::abs(start_ + perFrame_ * f - t));
+        }
+    }
+    // How far the lowest read of a half second strays from the fitted line, at most.
+    double spread() const { return spread_; }
+    double ppm() const { return (1.0 / (perFrame_ * rate) - 1) * 1e6; }
+
+    // The first loud frame after `from`, and its time, in seconds of Clock from
+    // the recorder's own start; none when there is none within `within` seconds.
+    std::optional<double> firstLoud(double from, double within = 1.0, double level = loud) const {
+        const auto first = static_cast<std::size_t>(std::max(0.0, (from - start_) / perFrame_));
+        const auto last = std::min(left_.size(), first + static_cast<std::size_t>(within * rate));
+        for (std::size_t f = first; f < last; ++f) {
+            if (std::abs(left_[f]) > level) {
+                return start_ + perFrame_ * static_cast<double>(f);
+            }
+        }
+        return std::nullopt;
+    }
+    // Loud starts after at least 10 ms below half the loud level, between two times.
+    std::vector<double> loudStarts(double from, double to) const {
+        std::vector<double> starts;
+        const auto first = static_cast<std::size_t>(std::max(0.0, (from - start_) / perFrame_));
+        const auto last =
+            std::min(left_.size(), static_cast<std::size_t>((to - start_) / perFrame_));
+        std::size_t quietSince = first;
+        bool quiet = false;
+        for (std::size_t f = first; f < last; ++f) {
+            const double level = std::abs(left_[f]);
+            if (level > loud) {
+                if (quiet) {
+                    starts.push_back(start_ + perFrame_ * static_cast<double>(f));
+                }
+                quiet = false;
+                quietSince = f;
+            } else if (level < loud / 2 && f - quietSince > rate / 100) {
+                quiet = true;
+            } else if (level >= loud / 2) {
+                quietSince = f;
+            }
+        }
+        return starts;
+    }
+
+    double seconds(Clock::time_point at) const {
+        return std::chrono::duration<double>(at - origin_).count();
+    }
+
+  private:
+    struct Read {
+        Clock::time_point at;
+        std::size_t frames; // read so far
+    };
+    double lag(const Read& read) const {
+        return seconds(read.at) - static_cast<double>(read.frames) / rate;
+    }
+    static constexpr std::size_t readFrames = rate / 500;
+
+    const Clock::time_point origin_ = Clock::now();
+    pa_simple* silence_ = nullptr;
+    pa_simple* monitor_ = nullptr;
+    std::atomic<bool> done_ = false;
+    std::thread silencer_;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::vector<double> left_;
+    std::vector<Read> reads_;
+    double start_ = 0;
+    double perFrame_ = 1.0 / rate;
+    double spread_ = 0;
+};
+
+// What `pactl list sinks` says of the null sink's latency now.
+double sinkLatencyMs() {
+    std::string sinks;
+    if (std::FILE* pipe = popen("pactl list sinks 2>/dev/null", "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            sinks += buffer;
+        }
+        pclose(pipe);
+    }
+    const auto name = sinks.find("Name: nullsink");
+    const auto latency = sinks.find("Latency: ", name == std::string::npos ? 0 : name);
+    if (name == std::string::npos || latency == std::string::npos) {
+        return 0;
+    }
+    return std::strtod(sinks.c_str() + latency + 9, nullptr) / 1000;
+}
+
+void report(const char* what, std::vector<double> values, int missing) {
     std::sort(values.begin(), values.end());
-    return values.empty() ? NAN : values[values.size() / 2];
+    auto at = [&](double q) {
+        return values.empty() ? NAN
+                              : values[std::min(values.size() - 1,
+                                                static_cast<std::size_t>(
+                                                    q * static_cast<double>(values.size())))];
+    };
+    std::printf("  %-24s %4zu   %6.1f %6.1f %6.1f %6.1f ms", what, values.size(), values.front(),
+                at(0.5), at(0.9), values.back());
+    if (missing > 0) {
+        std::printf("   (%d not heard)", missing);
+    }
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int tones = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    quillbay::test::NullSink sink;
-    if (!quillbay::test::pulseServerReachable() || !sink.ready()) {
-        std::fprintf(stderr, "no sound server with a null sink: run under the test session\n");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    setenv("PULSE_SINK", "nullsink", 1);
+    const QByteArray loudTone = tone(0.1, 0.1, 0);
+    const QByteArray softTone = tone(1.0, 0, 0.03);
+    const QByteArray tick = tone(0.3, 0.005, 0.03);
+    quillbay::SoundPlayer player([&](int number) {
+        switch (number) {
+        case 0:
+            return loudTone;
+        case 1:
+            return softTone;
+        default:
+            return tick;
+        }
+    });
+    if (!player.hasDevice()) {
+        std::fprintf(stderr, "no sound output\n");
         return 1;
     }
-    setenv("PULSE_SINK", "nullsink", 1);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("quillbay-onset-" + std::to_string(getpid()) + ".wav"))
-                                 .string();
-    quillbay::SdlSoundPlayer player([](int) { return tone(); });
-    if (!player.hasDevice()) {
-        std::fprintf(stderr, "no sound device\n");
+    Recorder recorder;
+    if (!recorder.ready()) {
+        std::fprintf(stderr, "no null sink to record: run under the test session\n");
         return 1;
+    }
+    // An idle null sink has mixed up to two seconds ahead; the recording keeps time
+    // once that has been played.
+    const auto settled = Clock::now() + 5s;
+    while (sinkLatencyMs() > 50 && Clock::now() < settled) {
+        std::this_thread::sleep_for(100ms);
     }
 
-    std::vector<double> afterSilence;
-    std::vector<double> soonAfter;
-    std::vector<std::pair<double, std::vector<double>*>> calls;
-    {
-        quillbay::test::NullSinkRecording recording(path);
-        const auto start = recording.start();
-        if (!recording.started() || !start) {
-            std::fprintf(stderr, "cannot record the null sink\n");
-            return 1;
+    std::mt19937 random(std::random_device{}());
+    auto pause = [&](int fromMs, int toMs) {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(fromMs, toMs)(random)));
+    };
+    enum Kind { afterSilence, outputOpen, cutting };
+    std::vector<std::pair<double, Kind>> calls;
+    auto call = [&](int number, std::optional<Kind> kind) {
+        const double at = recorder.seconds(Clock::now());
+        player.play(number);
+        if (kind) {
+            calls.emplace_back(at, *kind);
         }
-        auto call = [&](std::vector<double>* into) {
-            calls.emplace_back(std::chrono::duration<double>(Clock::now() - *start).count(), into);
-            player.play(0);
-        };
-        for (int i = 0; i < tones; ++i) {
-            while (player.deviceOpen()) {
-                std::this_thread::sleep_for(10ms);
+    };
+    for (int round = 0; round < rounds; ++round) {
+        while (player.deviceOpen()) {
+            std::this_thread::sleep_for(5ms);
+        }
+        pause(50, 150);
+        call(0, afterSilence);
+        pause(150, 250);
+        call(0, outputOpen);
+        pause(150, 250);
+        call(1, std::nullopt);
+        pause(100, 300);
+        call(0, cutting);
+        std::fprintf(stderr, "\r%d of %d", round + 1, rounds);
+    }
+    std::fprintf(stderr, "\n");
+    std::vector<std::pair<double, double>> reveals;
+    std::vector<double> revealCalls;
+    for (int reveal = 0; reveal < 4; ++reveal) {
+        pause(400, 600);
+        const auto first = Clock::now();
+        reveals.emplace_back(recorder.seconds(first), 0);
+        for (int cell = 0; cell < 25; ++cell) {
+            std::this_thread::sleep_until(first + cell * 75ms);
+            revealCalls.push_back(recorder.seconds(Clock::now()));
+            player.play(2);
+        }
+        player.stop();
+        reveals.back().second = recorder.seconds(Clock::now());
+    }
+    std::this_thread::sleep_for(500ms);
+    recorder.finish();
+
+    std::vector<double> onsets[3];
+    int missing[3] = {0, 0, 0};
+    for (const auto& [at, kind] : calls) {
+        if (const auto heard = recorder.firstLoud(at - 0.01)) {
+            onsets[kind].push_back(1000 * (*heard - at));
+            if (std::getenv("QUILLBAY_BENCH_EACH") != nullptr) {
+                std::fprintf(stderr, "%8.3f s  kind %d  %6.1f ms\n", at, kind, onsets[kind].back());
             }
-            std::this_thread::sleep_for(3s);
-            call(&afterSilence);
-            std::this_thread::sleep_for(400ms);
-            call(&soonAfter);
-            std::this_thread::sleep_for(400ms);
+        } else {
+            ++missing[kind];
         }
-        std::this_thread::sleep_for(2500ms); // parec writes nothing of the last two seconds sooner
-        recording.stop();
     }
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream image;
-    image << file.rdbuf();
-    std::filesystem::remove(path);
-    const auto wav = quillbay::test::parseWav(image.str());
-    if (!wav) {
-        std::fprintf(stderr, "no recording\n");
-        return 1;
+    std::vector<double> gaps;
+    std::vector<double> callGaps;
+    std::vector<double> pieceOnsets;
+    int pieces = 0;
+    for (std::size_t reveal = 0; reveal < reveals.size(); ++reveal) {
+        const auto& [from, to] = reveals[reveal];
+        const std::vector<double> starts = recorder.loudStarts(from - 0.05, to + 0.05);
+        pieces += static_cast<int>(starts.size());
+        for (std::size_t i = 1; i < starts.size(); ++i) {
+            gaps.push_back(1000 * (starts[i] - starts[i - 1]));
+        }
+        const double* calls25 = &revealCalls[25 * reveal];
+        for (std::size_t i = 0; i < 24; ++i) {
+            if (i > 0) {
+                callGaps.push_back(1000 * (calls25[i] - calls25[i - 1]));
+            }
+            // Each heard start belongs to the call just before it.
+            for (const double start : starts) {
+                if (start >= calls25[i] - 0.003 && start < calls25[i + 1] - 0.003) {
+                    pieceOnsets.push_back(1000 * (start - calls25[i]));
+                    break;
+                }
+            }
+        }
     }
-    for (const auto& [at, into] : calls) {
-        into->push_back(1000 * (firstSound(*wav, at - 0.03) - at));
-    }
-    std::printf("sound onset after its call, medians of %d (goal 15 ms)\n", tones);
-    std::printf("  after 3 s of silence, the device opened by the call  %6.1f ms\n",
-                median(afterSilence));
-    std::printf("  0.3 s after the tone before                          %6.1f ms\n",
-                median(soonAfter));
+    std::printf("sound onset after its call (the sink's clock %+.0f ppm against ours; the "
+                "frames' times within %.1f ms)\n",
+                recorder.ppm(), 1000 * recorder.spread());
+    std::printf("  %-24s %4s   %6s %6s %6s %6s\n", "", "n", "min", "median", "p90", "max");
+    report("after a silence", onsets[afterSilence], missing[afterSilence]);
+    report("output open", onsets[outputOpen], missing[outputOpen]);
+    report("cutting a sound", onsets[cutting], missing[cutting]);
+    std::printf("card reveal: %d of %d starts heard, from one to the next\n", pieces,
+                4 * 24); // the stop comes with the 25th
+    report("heard, start to start", gaps, 0);
+    report("called, start to start", callGaps, 0);
+    report("each after its call", pieceOnsets, 0);
     return 0;
 }
