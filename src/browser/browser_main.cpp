@@ -6,6 +6,7 @@
 #include "browser_protocol.h"
 #include "game_language.h"
 #include "game_link.h"
+#include "install_layout.h"
 #include "web_engine_switches.h"
 
 #include <QApplication>
@@ -17,8 +18,13 @@
 int main(int argc, char* argv[]) {
     using namespace quillbay::browser;
     prepareWebEngine();
+    // The game's name and desktop id, so the browser's windows carry the game's
+    // window class (the desktop entry's StartupWMClass) and a taskbar groups
+    // them under the game's entry and icon. The web engine keeps nothing on
+    // disk, so the name gives it no share of the player's data folder.
+    QApplication::setApplicationName(QStringLiteral("Quillbay"));
+    QGuiApplication::setDesktopFileName(QLatin1String(quillbay::install_layout::DesktopId));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillbay-browser"));
     // The game's words, Qt's and the web engine's own in the player's language.
     quillbay::installTranslations({QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
 

@@ -31,7 +31,8 @@ inline constexpr QByteArrayView Status = "status"; // report the window's state
 
 // Browser to game, answering Status: "status " and a JSON object with
 // "address" (the address box's text), "url", "title", "listCount" (entries in
-// the address list), "maximized" and "active".
+// the address list), "maximized", "active" and "desktopId" (the desktop entry
+// the program names as its own).
 inline constexpr QByteArrayView StatusReply = "status ";
 
 } // namespace quillbay::browser::protocol

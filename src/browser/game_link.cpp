@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
@@ -115,6 +116,7 @@ QByteArray GameLink::status() const {
         {QStringLiteral("listCount"), window->addressBox()->count()},
         {QStringLiteral("maximized"), frame_.isMaximized()},
         {QStringLiteral("active"), frame_.isActiveWindow()},
+        {QStringLiteral("desktopId"), QGuiApplication::desktopFileName()},
     };
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -41,6 +42,7 @@ class BrowserLauncherTest : public QObject {
     void helpLinkOpensTheBrowserOnItsPage();
     void secondLinkRaisesTheOpenBrowserAndKeepsItsPage();
     void closeBrowserEndsTheBrowser();
+    void theBrowsersWindowsBelongToTheGamesDesktopEntry();
     void browserQuitsWhenTheGameGoes();
     void browserQuitsWhenTheGameIsNotThere();
     void aFloodFromTheGameNeitherGrowsNorStopsTheBrowser();
@@ -128,6 +130,47 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     launcher.show(View::Velmora);
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("velmora")), StartTimeoutMs);
     QVERIFY(launcher.processId() != firstBrowser);
+}
+
+// A taskbar groups the browser's windows under the game's entry and icon: the
+// program names the game's desktop entry, and its windows carry the class the
+// entry's StartupWMClass names.
+void BrowserLauncherTest::theBrowsersWindowsBelongToTheGamesDesktopEntry() {
+    QFile entryFile(QStringLiteral(QUILLBAY_DESKTOP_ENTRY));
+    QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString windowClass;
+    for (const QByteArray& line : entryFile.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass=")) {
+            windowClass = QString::fromUtf8(line.mid(15));
+        }
+    }
+    QVERIFY(!windowClass.isEmpty());
+    const QString desktopId = QFileInfo(entryFile.fileName()).completeBaseName();
+
+    BrowserLauncher launcher;
+    launcher.show(View::Tarnwick);
+    QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick")), StartTimeoutMs);
+    QCOMPARE(status(launcher).value(QStringLiteral("desktopId")).toString(), desktopId);
+
+    const auto output = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    const QStringList windows =
+        output(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(launcher.processId())})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!windows.isEmpty());
+    for (const QString& window : windows) {
+        // WM_CLASS(STRING) = "quillbay-browser", "Quillbay"
+        const QString wmClass = output(QStringLiteral("xprop"),
+                                       {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
+        QVERIFY2(wmClass.endsWith(QStringLiteral(", \"%1\"").arg(windowClass)),
+                 qPrintable(wmClass));
+    }
 }
 
 void BrowserLauncherTest::closeBrowserEndsTheBrowser() {
