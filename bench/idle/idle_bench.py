@@ -144,6 +144,12 @@ def main(game, bare, browser, seconds):
                                      str(opened.pid)), timeout=60, what="the browser")
                 time.sleep(5)  # the page drawn, the web engine settled
                 row("browser, page shown", opened.pid)
+                # The same with the focus in the address box, its caret blinking.
+                window = run("xdotool", "search", "--onlyvisible", "--pid",
+                             str(opened.pid)).split()[0]
+                run("xdotool", "windowactivate", "--sync", window, "key", "ctrl+l")
+                time.sleep(1)
+                row("browser, address box", opened.pid)
             finally:
                 opened.terminate()
                 opened.wait()

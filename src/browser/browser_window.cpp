@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QToolBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -56,10 +59,19 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     connect(address_->lineEdit(), &QLineEdit::returnPressed, this,
             &BrowserWindow::navigateToAddress);
     connect(address_, &QComboBox::activated, this, &BrowserWindow::navigateToAddress);
+    address_->lineEdit()->installEventFilter(this);
     // The box shows the address of the page on view, however the view got
     // there: a link, Back, Forward, Home or Search. Its list stays empty.
-    connect(browser_, &QWebEngineView::urlChanged, this,
-            [this](const QUrl& url) { address_->setEditText(url.toString()); });
+    connect(browser_, &QWebEngineView::urlChanged, this, &BrowserWindow::showPageAddress);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::Key_L)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &BrowserWindow::chooseAddressBox);
+    }
+    // A page that has loaded takes the focus, as in any browser; left in the
+    // address box, the focus keeps its caret blinking, which wakes the
+    // browser a dozen times a second while it stands still.
+    connect(browser_, &QWebEngineView::loadFinished, this, &BrowserWindow::pageLoaded);
 
     browser_->setObjectName(QStringLiteral("brwWebBrowser"));
     browser_->move(twips::point(ViewLeft, ViewTop));
@@ -74,6 +86,7 @@ void BrowserWindow::load(protocol::View view) {
     toolBar_->update();
     applyResizeRule();
     address_->move(twips::point(layout::AddressLeft, layout::AddressTop));
+    browser_->setFocus();
     if (const QUrl page = pageForView(view); !page.isEmpty()) {
         address_->setEditText(page.toString());
         navigateToAddress();
@@ -84,7 +97,58 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_ && event->type() == QEvent::Resize) {
         applyResizeRule();
     }
+    if (watched == address_->lineEdit()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                addressChosen_ = true;
+                break;
+            default:
+                break;
+            }
+            break;
+        case QEvent::FocusOut:
+            addressChosen_ = false;
+            break;
+        case QEvent::KeyPress:
+            // Escape gives up what was typed: the box shows the page's address again.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+                address_->lineEdit()->isModified()) {
+                address_->setEditText(browser_->url().toString());
+                address_->lineEdit()->selectAll();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void BrowserWindow::showPageAddress(const QUrl& url) {
+    if (!addressBeingEdited()) {
+        address_->setEditText(url.toString());
+    }
+}
+
+bool BrowserWindow::addressBeingEdited() const {
+    return address_->lineEdit()->hasFocus() && address_->lineEdit()->isModified();
+}
+
+void BrowserWindow::chooseAddressBox() {
+    address_->setFocus(Qt::ShortcutFocusReason);
+    address_->lineEdit()->selectAll();
+}
+
+void BrowserWindow::pageLoaded() {
+    if (!addressChosen_) {
+        browser_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void BrowserWindow::applyResizeRule() {
@@ -102,8 +166,11 @@ void BrowserWindow::applyResizeRule() {
 
 void BrowserWindow::navigateToAddress() {
     // Whatever the player typed, as a browser's address bar reads it; a text
-    // that makes no address is ignored.
+    // that makes no address is ignored. Sent, it is no longer being edited,
+    // and the page takes the focus once it has loaded.
     const QUrl url = QUrl::fromUserInput(address_->currentText().trimmed());
+    address_->lineEdit()->setModified(false);
+    addressChosen_ = false;
     if (url.isValid()) {
         browser_->load(url);
     }

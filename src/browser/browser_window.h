@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QToolBar;
+class QUrl;
 class QWebEngineView;
 
 namespace quillbay::browser {
@@ -35,6 +36,12 @@ class BrowserWindow : public QMdiSubWindow {
     void applyResizeRule();
     void navigateToAddress();
     void runToolbarButton(const QString& key);
+    // The address box follows the page on view while the player is not editing it.
+    void showPageAddress(const QUrl& url);
+    bool addressBeingEdited() const;
+    // Alt+D, Ctrl+L: the address box, its text selected to type over.
+    void chooseAddressBox();
+    void pageLoaded();
 
     QWidget* content_;
     ToolbarIcons* icons_;
@@ -43,6 +50,9 @@ class BrowserWindow : public QMdiSubWindow {
     QLabel* addressLabel_;
     QComboBox* address_;
     QWebEngineView* browser_;
+    // The player put the focus in the address box (a click, a key) and has not
+    // sent it on with Enter: a page that finishes loading leaves it there.
+    bool addressChosen_ = false;
 };
 
 } // namespace quillbay::browser

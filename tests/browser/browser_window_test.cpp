@@ -52,6 +52,10 @@ class BrowserWindowTest : public QObject {
     void toolbarOpensHomeSearchAndReloads_data();
     void toolbarOpensHomeSearchAndReloads();
     void aSmallWindowKeepsSizesAtZero();
+    void thePageTakesTheFocusOnceLoaded();
+    void keysPutTheFocusInTheAddressBox_data();
+    void keysPutTheFocusInTheAddressBox();
+    void anAddressBeingTypedSurvivesANavigation();
 
   private:
     BrowserWindow* window() const { return frame_->browserWindow(); }
@@ -59,6 +63,10 @@ class BrowserWindowTest : public QObject {
     QComboBox* address() const { return window()->addressBox(); }
     void pressToolbarButton(const QString& key);
     void typeAddress(const QString& text);
+    // The frame shown and active, its View's page loaded.
+    void openActive(View view, const QString& title);
+    QWidget* page() const { return view()->focusProxy(); }
+    QLineEdit* addressEdit() const { return address()->lineEdit(); }
 
     LocalPageServer server_;
     std::unique_ptr<BrowserFrame> frame_;
@@ -289,6 +297,71 @@ void BrowserWindowTest::aSmallWindowKeepsSizesAtZero() {
     QTRY_VERIFY(view()->height() > 0);
     QCOMPARE(view()->height(), twips::toPixels(twips::fromPixels(content->height()) - 1215 - 100));
     QCOMPARE(view()->pos(), twips::point(50, 1215));
+}
+
+void BrowserWindowTest::openActive(View view, const QString& title) {
+    frame_->open(view);
+    QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(this->view()->title(), title, LoadTimeoutMs);
+    QVERIFY(page());
+}
+
+// Left in the address box, the focus would blink its caret for as long as the
+// browser stands open.
+void BrowserWindowTest::thePageTakesTheFocusOnceLoaded() {
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    QTRY_COMPARE(QApplication::focusWidget(), page());
+    QVERIFY(!addressEdit()->hasFocus());
+
+    // So does the page the player typed in the box.
+    QTest::mouseClick(addressEdit(), Qt::LeftButton);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QTRY_COMPARE(QApplication::focusWidget(), page());
+}
+
+void BrowserWindowTest::keysPutTheFocusInTheAddressBox_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Alt+D") << (Qt::ALT | Qt::Key_D);
+    QTest::newRow("Ctrl+L") << (Qt::CTRL | Qt::Key_L);
+    QTest::newRow("Alt+A, the label's") << (Qt::ALT | Qt::Key_A);
+}
+
+void BrowserWindowTest::keysPutTheFocusInTheAddressBox() {
+    QFETCH(QKeyCombination, keys);
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    QTRY_COMPARE(QApplication::focusWidget(), page());
+
+    QTest::keyClick(page(), keys.key(), keys.keyboardModifiers());
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    // Typed keys now go to the box; the page stays where it is.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(addressEdit()->text(), QStringLiteral("abc"));
+    QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("tarnwick")));
+}
+
+void BrowserWindowTest::anAddressBeingTypedSurvivesANavigation() {
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    QTest::mouseClick(addressEdit(), Qt::LeftButton);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    addressEdit()->selectAll();
+    QTest::keyClicks(addressEdit(), QStringLiteral("http://half-typ"));
+
+    // Home, clicked as the player would, while the box holds the typing.
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    QWidget* home = toolBar->widgetForAction(toolBar->findChild<QAction*>(QStringLiteral("Home")));
+    QTest::mouseClick(home, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
+    QCOMPARE(addressEdit()->text(), QStringLiteral("http://half-typ"));
+    QVERIFY(addressEdit()->hasFocus());
+
+    // Escape gives the typing up: the box shows the page again, and follows it.
+    QTest::keyClick(addressEdit(), Qt::Key_Escape);
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("home")).toString());
+    pressToolbarButton(QStringLiteral("Search"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("search"), LoadTimeoutMs);
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("search")).toString());
 }
 
 int main(int argc, char* argv[]) {
