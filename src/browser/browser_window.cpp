@@ -1,6 +1,7 @@
 #include "browser_window.h"
 
 #include "browser_layout.h"
+#include "browser_page.h"
 #include "browser_settings.h"
 #include "toolbar_icons.h"
 #include "twips.h"
@@ -8,11 +9,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 #include <QWebEnginePage>
@@ -72,6 +76,10 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     // address box, the focus keeps its caret blinking, which wakes the
     // browser a dozen times a second while it stands still.
     connect(browser_, &QWebEngineView::loadFinished, this, &BrowserWindow::pageLoaded);
+
+    auto* page = new BrowserPage(browser_);
+    browser_->setPage(page);
+    connect(page, &BrowserPage::foreignAddress, this, &BrowserWindow::askAboutForeignAddress);
 
     browser_->setObjectName(QStringLiteral("brwWebBrowser"));
     browser_->move(twips::point(ViewLeft, ViewTop));
@@ -171,9 +179,14 @@ void BrowserWindow::navigateToAddress() {
     const QUrl url = QUrl::fromUserInput(address_->currentText().trimmed());
     address_->lineEdit()->setModified(false);
     addressChosen_ = false;
-    if (url.isValid()) {
-        browser_->load(url);
+    if (!url.isValid()) {
+        return;
     }
+    if (!BrowserPage::showsScheme(url.scheme())) {
+        askAboutForeignAddress(url);
+        return;
+    }
+    browser_->load(url);
 }
 
 void BrowserWindow::runToolbarButton(const QString& key) {
@@ -192,6 +205,36 @@ void BrowserWindow::runToolbarButton(const QString& key) {
     } else if (key == QLatin1String("Search")) {
         browser_->load(searchPage());
     }
+}
+
+} // namespace quillbay::browser
+
+namespace quillbay::browser {
+
+void BrowserWindow::askAboutForeignAddress(const QUrl& url) {
+    // One question at a time: a second click while it is open asks nothing.
+    if (foreignPrompt_ != nullptr) {
+        return;
+    }
+    foreignPrompt_ = new QMessageBox(QMessageBox::Question, tr(" Quillbay Web Browser"),
+                                     tr("This link leads to a \"%1\" address, which the game's "
+                                        "browser does not open itself:")
+                                         .arg(url.scheme()),
+                                     QMessageBox::NoButton, this);
+    foreignPrompt_->setObjectName(QStringLiteral("foreignAddressPrompt"));
+    foreignPrompt_->setInformativeText(
+        tr("%1\n\nOpen it with the program your desktop chooses for it?")
+            .arg(url.toDisplayString()));
+    QPushButton* open = foreignPrompt_->addButton(tr("&Open"), QMessageBox::AcceptRole);
+    foreignPrompt_->setDefaultButton(foreignPrompt_->addButton(QMessageBox::Cancel));
+    foreignPrompt_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(foreignPrompt_, &QMessageBox::finished, this, [this, open, url] {
+        if (foreignPrompt_->clickedButton() == open) {
+            QDesktopServices::openUrl(url);
+        }
+        foreignPrompt_ = nullptr;
+    });
+    foreignPrompt_->open();
 }
 
 } // namespace quillbay::browser

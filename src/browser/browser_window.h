@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QMessageBox;
 class QToolBar;
 class QUrl;
 class QWebEngineView;
@@ -42,6 +43,9 @@ class BrowserWindow : public QMdiSubWindow {
     // Alt+D, Ctrl+L: the address box, its text selected to type over.
     void chooseAddressBox();
     void pageLoaded();
+    // Asks the player before an address the browser does not show goes to
+    // another program; nothing goes unasked.
+    void askAboutForeignAddress(const QUrl& url);
 
     QWidget* content_;
     ToolbarIcons* icons_;
@@ -53,6 +57,7 @@ class BrowserWindow : public QMdiSubWindow {
     // The player put the focus in the address box (a click, a key) and has not
     // sent it on with Enter: a page that finishes loading leaves it there.
     bool addressChosen_ = false;
+    QMessageBox* foreignPrompt_ = nullptr;
 };
 
 } // namespace quillbay::browser

@@ -8,13 +8,17 @@
 #include "twips.h"
 #include "web_engine_switches.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QWebEngineHistory>
@@ -30,7 +34,40 @@ namespace twips = quillbay::twips;
 
 namespace {
 constexpr int LoadTimeoutMs = 20000;
+
+// A stand-in for the desktop's xdg-open, first on the PATH: it only writes
+// down each address it is handed, one a line.
+struct FakeXdgOpen {
+    QTemporaryDir folder;
+    QString calls() const { return folder.filePath(QStringLiteral("calls")); }
+
+    bool install() {
+        QFile script(folder.filePath(QStringLiteral("xdg-open")));
+        if (!folder.isValid() || !script.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        script.write("#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/calls\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", folder.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+        return true;
+    }
+
+    QStringList called() const {
+        QFile file(calls());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+FakeXdgOpen& fakeXdgOpen() {
+    static FakeXdgOpen fake;
+    return fake;
 }
+
+} // namespace
 
 class BrowserWindowTest : public QObject {
     Q_OBJECT
@@ -56,6 +93,9 @@ class BrowserWindowTest : public QObject {
     void keysPutTheFocusInTheAddressBox_data();
     void keysPutTheFocusInTheAddressBox();
     void anAddressBeingTypedSurvivesANavigation();
+    void aPageThatCannotLoadShowsTheBrowsersOwnPage_data();
+    void aPageThatCannotLoadShowsTheBrowsersOwnPage();
+    void anAddressOutOfTheWebIsNeverHandedOnUnasked();
 
   private:
     BrowserWindow* window() const { return frame_->browserWindow(); }
@@ -67,6 +107,9 @@ class BrowserWindowTest : public QObject {
     void openActive(View view, const QString& title);
     QWidget* page() const { return view()->focusProxy(); }
     QLineEdit* addressEdit() const { return address()->lineEdit(); }
+    QString pageText() const;
+    void clickToolbarButton(const QString& key);
+    QMessageBox* foreignAddressPrompt() const;
 
     LocalPageServer server_;
     std::unique_ptr<BrowserFrame> frame_;
@@ -364,7 +407,116 @@ void BrowserWindowTest::anAddressBeingTypedSurvivesANavigation() {
     QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("search")).toString());
 }
 
+QString BrowserWindowTest::pageText() const {
+    QString text;
+    bool answered = false;
+    view()->page()->toPlainText([&](const QString& plain) {
+        text = plain;
+        answered = true;
+    });
+    return QTest::qWaitFor([&] { return answered; }, LoadTimeoutMs) ? text : QString();
+}
+
+void BrowserWindowTest::clickToolbarButton(const QString& key) {
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    QTest::mouseClick(toolBar->widgetForAction(toolBar->findChild<QAction*>(key)), Qt::LeftButton);
+}
+
+QMessageBox* BrowserWindowTest::foreignAddressPrompt() const {
+    auto* prompt = window()->findChild<QMessageBox*>(QStringLiteral("foreignAddressPrompt"));
+    return prompt != nullptr && prompt->isVisible() ? prompt : nullptr;
+}
+
+void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reason");
+    // .invalid never resolves, on any network or none.
+    QTest::newRow("a name that does not resolve")
+        << "http://quillbay-nowhere.invalid/tarnwick"
+        << "No computer called quillbay-nowhere.invalid could be found.";
+    QTest::newRow("status 500") << "status-500"
+                                << "answered, but with an error (500) instead of the page.";
+}
+
+void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
+    QFETCH(QString, address);
+    QFETCH(QString, reason);
+    if (!address.contains(QLatin1Char(':'))) {
+        address = server_.pageUrl(address).toString();
+    }
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    typeAddress(address);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("Page not opened"), LoadTimeoutMs);
+
+    const QString text = pageText();
+    QVERIFY2(text.contains(QStringLiteral("This page could not be opened")), qPrintable(text));
+    QVERIFY2(text.contains(address), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    // Neither the engine's grey page nor the server's own.
+    for (const char* theirs : {"can\u2019t be reached", "ERR_", "The server's own"}) {
+        QVERIFY2(!text.contains(QString::fromUtf8(theirs)), qPrintable(text));
+    }
+    QCOMPARE(view()->url().toString(), address);
+    QCOMPARE(addressEdit()->text(), address);
+
+    // It stands in the failed address's place: Back returns to the page before,
+    // Forward to it, Home opens the home page.
+    clickToolbarButton(QStringLiteral("Back"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("tarnwick")).toString());
+    clickToolbarButton(QStringLiteral("Forward"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("Page not opened"), LoadTimeoutMs);
+    clickToolbarButton(QStringLiteral("Home"));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
+}
+
+// Any scheme but the web's is asked about, naming scheme and address, and goes
+// to the desktop's xdg-open only when the player says so.
+void BrowserWindowTest::anAddressOutOfTheWebIsNeverHandedOnUnasked() {
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+
+    // Typed into the address box, and refused.
+    typeAddress(QStringLiteral("mailto:someone@example.invalid"));
+    QTRY_VERIFY(foreignAddressPrompt());
+    QVERIFY(foreignAddressPrompt()->text().contains(QStringLiteral("\"mailto\"")));
+    QVERIFY(foreignAddressPrompt()->informativeText().contains(
+        QStringLiteral("mailto:someone@example.invalid")));
+    QTest::keyClick(foreignAddressPrompt(), Qt::Key_Escape);
+    QTRY_VERIFY(!foreignAddressPrompt());
+    QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("tarnwick")));
+
+    // A link on a page, clicked, and let through.
+    typeAddress(server_.pageUrl(QStringLiteral("foreign-link")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("foreign-link"), LoadTimeoutMs);
+    QDeadlineTimer deadline(LoadTimeoutMs);
+    while (!foreignAddressPrompt() && !deadline.hasExpired()) {
+        QTest::mouseClick(page(), Qt::LeftButton, {}, page()->rect().center());
+        if (QTest::qWaitFor([this] { return foreignAddressPrompt() != nullptr; }, 1000)) {
+            break;
+        }
+    }
+    QMessageBox* prompt = foreignAddressPrompt();
+    QVERIFY(prompt);
+    QVERIFY(prompt->text().contains(QStringLiteral("\"ssh\"")));
+    QVERIFY(prompt->informativeText().contains(QLatin1String(LocalPageServer::ForeignLink)));
+    QVERIFY(fakeXdgOpen().called().isEmpty());
+    QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("foreign-link")));
+
+    const QList<QAbstractButton*> buttons = prompt->buttons();
+    const auto open = std::find_if(buttons.begin(), buttons.end(), [prompt](QAbstractButton* b) {
+        return prompt->buttonRole(b) == QMessageBox::AcceptRole;
+    });
+    QVERIFY(open != buttons.end());
+    QTest::mouseClick(*open, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!fakeXdgOpen().called().isEmpty(), LoadTimeoutMs);
+    // Only the one let through, once.
+    QCOMPARE(fakeXdgOpen().called(), QStringList{QLatin1String(LocalPageServer::ForeignLink)});
+}
+
 int main(int argc, char* argv[]) {
+    if (!fakeXdgOpen().install()) {
+        return 1;
+    }
     quillbay::browser::prepareWebEngine();
     QApplication app(argc, argv);
     BrowserWindowTest test;

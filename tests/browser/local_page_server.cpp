@@ -36,12 +36,19 @@ void LocalPageServer::serve(QTcpSocket* socket) {
 
     QByteArray status = "404 Not Found";
     QByteArray body;
-    if (path.endsWith(QLatin1String(".html"))) {
+    if (path == QLatin1String("/status-500.html")) {
+        status = "500 Internal Server Error";
+        body = "<html><head><title>server's error</title></head><body>"
+               "<h1>The server's own error page</h1></body></html>";
+    } else if (path.endsWith(QLatin1String(".html"))) {
         const QByteArray name = path.mid(1, path.size() - 6).toLatin1();
         status = "200 OK";
-        // The whole page is a link on to /onward.html.
+        // The whole page is a link on to /onward.html, or out of the web.
+        const QByteArray link =
+            name == "foreign-link" ? QByteArray(ForeignLink) : QByteArray("/onward.html");
         body = "<html><head><title>" + name + "</title></head><body><h1>" + name +
-               "</h1><a href=\"/onward.html\" style=\"position:fixed;inset:0\">onward</a>"
+               "</h1><a href=\"" + link +
+               "\" style=\"position:fixed;inset:0\">onward</a>"
                "</body></html>";
     }
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +

@@ -5,11 +5,15 @@
 #include <QUrl>
 
 // A web server on 127.0.0.1 for the browser tests. Every "/<name>.html" is a
-// page titled <name>, and the whole of it a link to "/onward.html"; anything
-// else is not found. It remembers what was asked.
+// page titled <name>, and the whole of it a link to "/onward.html"; but
+// "/foreign-link.html" links to ForeignLink, and "/status-500.html" answers
+// with status 500 and a page of its own. Anything else is not found. It
+// remembers what was asked.
 class LocalPageServer : public QObject {
     Q_OBJECT
   public:
+    static constexpr const char* ForeignLink = "ssh://player@example.invalid/";
+
     explicit LocalPageServer(QObject* parent = nullptr);
 
     bool start();

@@ -1,0 +1,68 @@
+#include "browser_page.h"
+
+#include "dead_link_page.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+
+namespace quillbay::browser {
+
+BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent) {
+    // A page's script may not even ask for a foreign address; a click may,
+    // and is asked about below.
+    settings()->setUnknownUrlSchemePolicy(
+        QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    // The engine's error page stands in the failed address's place in the
+    // history; showFailure() then writes the browser's own over it.
+    settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
+    connect(this, &QWebEnginePage::loadingChanged, this, &BrowserPage::showFailure);
+}
+
+bool BrowserPage::showsScheme(const QString& scheme) {
+    // about:, data: and blob: are pieces of pages, not places of their own.
+    for (const char* shown : {"http", "https", "about", "data", "blob"}) {
+        if (scheme == QLatin1String(shown)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (showsScheme(url.scheme())) {
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+    // Refused here, the engine never hands the address on; the question is
+    // asked once this call has returned.
+    QMetaObject::invokeMethod(
+        this, [this, url] { emit foreignAddress(url); }, Qt::QueuedConnection);
+    return false;
+}
+
+void BrowserPage::showFailure(const QWebEngineLoadingInfo& loading) {
+    if (loading.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
+        return;
+    }
+    const bool httpStatus = loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
+    // A load stopped by the player or refused above leaves the page it was on:
+    // only an error page or an error status has taken the address's place.
+    if (!loading.isErrorPage() && !(httpStatus && loading.errorCode() >= 400)) {
+        return;
+    }
+    const LoadFailure failure = classifyLoadFailure(
+        httpStatus, loading.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain,
+        loading.errorCode());
+    // Written into the document that took the address's place, so the history
+    // keeps one entry for it. The text goes in as a JSON string, and the script
+    // runs in a world of its own, out of reach of the failed page's scripts.
+    const QByteArray text = QJsonDocument(QJsonArray{deadLinkPage(loading.url(), failure)})
+                                .toJson(QJsonDocument::Compact);
+    runJavaScript(QStringLiteral("document.open();document.write(%1[0]);document.close();")
+                      .arg(QString::fromUtf8(text)),
+                  QWebEngineScript::ApplicationWorld);
+}
+
+} // namespace quillbay::browser

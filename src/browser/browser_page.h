@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWebEnginePage>
+
+class QWebEngineLoadingInfo;
+
+namespace quillbay::browser {
+
+// The page behind the browser's view. It shows http and https addresses and
+// its own pages, and nothing else: an address of any other scheme (ssh:,
+// mailto:, ...) is not followed and never handed to another program by the
+// engine; foreignAddress() asks for it instead. A page that cannot be loaded
+// shows the browser's own page about it (dead_link_page.h).
+class BrowserPage : public QWebEnginePage {
+    Q_OBJECT
+  public:
+    explicit BrowserPage(QObject* parent = nullptr);
+
+    // Whether the browser shows addresses of this scheme itself.
+    static bool showsScheme(const QString& scheme);
+
+  signals:
+    // A link or a typed address of a scheme the browser does not show.
+    void foreignAddress(const QUrl& url);
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+  private:
+    void showFailure(const QWebEngineLoadingInfo& loading);
+};
+
+} // namespace quillbay::browser
