@@ -1,5 +1,7 @@
 #include "browser_settings.h"
 
+#include "browser_addresses.h"
+
 #include <QHostAddress>
 #include <QString>
 
@@ -20,13 +22,13 @@ struct ViewPage {
 };
 
 constexpr std::array<ViewPage, 4> ViewPages{{
-    {View::DunmoreStore, {"https://marketplace.example.com/stores/dunmore", "dunmore-store.html"}},
-    {View::Tarnwick, {"https://dunmore.example.com/tarnwick", "tarnwick.html"}},
-    {View::Velmora, {"https://dunmore.example.com/velmora", "velmora.html"}},
-    {View::TarnwickGroup, {"https://groups.example.org/g/tarnwick", "tarnwick-group.html"}},
+    {View::DunmoreStore, {addresses::DunmoreStore, "dunmore-store.html"}},
+    {View::Tarnwick, {addresses::Tarnwick, "tarnwick.html"}},
+    {View::Velmora, {addresses::Velmora, "velmora.html"}},
+    {View::TarnwickGroup, {addresses::TarnwickGroup, "tarnwick-group.html"}},
 }};
-constexpr Page Home{"https://dunmore.example.com/", "home.html"};
-constexpr Page Search{"https://search.example.net/", "search.html"};
+constexpr Page Home{addresses::Home, "home.html"};
+constexpr Page Search{addresses::Search, "search.html"};
 
 // Empty unless a test serves the pages; see servePagesFrom().
 QUrl& testBase() {

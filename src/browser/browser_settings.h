@@ -4,9 +4,9 @@
 
 #include <QUrl>
 
-// The web addresses of the browser, kept together so that a maintainer can
-// change them in one place. The maker and its products are fictional, so the
-// pages live under the reserved example domains.
+// The web addresses of the browser, chosen when the game is built (CMake cache
+// variables, see browser_addresses.h.in), so a packager can point them
+// elsewhere.
 namespace quillbay::browser {
 
 using protocol::View;
