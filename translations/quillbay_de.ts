@@ -191,6 +191,64 @@ Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</
     </message>
 </context>
 <context>
+    <name>DeadLinkPage</name>
+    <message>
+        <source>No computer called %1 could be found. The address may be mistyped, or this computer may be offline.</source>
+        <translation>Kein Rechner namens %1 wurde gefunden. Vielleicht ist die Adresse falsch geschrieben, oder dieser Rechner ist offline.</translation>
+    </message>
+    <message>
+        <source>This computer is not connected to a network.</source>
+        <translation>Dieser Rechner ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not answer. It may be down for a while, or this computer may be offline.</source>
+        <translation>Der Rechner unter %1 hat nicht geantwortet. Vielleicht ist er gerade nicht erreichbar, oder dieser Rechner ist offline.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 could not prove that it is the one named in the address, so the page was not opened.</source>
+        <translation>Der Rechner unter %1 konnte nicht nachweisen, dass er der in der Adresse genannte ist; die Seite wurde daher nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 answered, but with an error (%2) instead of the page.</source>
+        <translation>Der Rechner unter %1 hat geantwortet, aber mit einem Fehler (%2) statt der Seite.</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded (error %1).</source>
+        <translation>Die Seite konnte nicht geladen werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>Page not opened</source>
+        <translation>Seite nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>This page could not be opened</source>
+        <translation>Diese Seite konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before; Home opens the home page.</source>
+        <translation>„Zurück“ führt zur vorigen Seite; „Startseite“ öffnet die Startseite.</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignAddressPrompt</name>
+    <message>
+        <source>This link leads to a &quot;%1&quot; address, which the game&apos;s browser does not open itself:</source>
+        <translation>Dieser Link führt zu einer „%1“-Adresse, die der Browser des Spiels nicht selbst öffnet:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Open it with the program your desktop chooses for it?</source>
+        <translation>%1
+
+Mit dem Programm öffnen, das Ihr Desktop dafür wählt?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>

@@ -191,6 +191,64 @@ No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</tran
     </message>
 </context>
 <context>
+    <name>DeadLinkPage</name>
+    <message>
+        <source>No computer called %1 could be found. The address may be mistyped, or this computer may be offline.</source>
+        <translation>No se encontró ningún ordenador llamado %1. Quizá la dirección esté mal escrita o este ordenador no tenga conexión.</translation>
+    </message>
+    <message>
+        <source>This computer is not connected to a network.</source>
+        <translation>Este ordenador no está conectado a ninguna red.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not answer. It may be down for a while, or this computer may be offline.</source>
+        <translation>El ordenador en %1 no respondió. Quizá esté caído un rato o este ordenador no tenga conexión.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 could not prove that it is the one named in the address, so the page was not opened.</source>
+        <translation>El ordenador en %1 no pudo demostrar que es el que nombra la dirección, así que la página no se abrió.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 answered, but with an error (%2) instead of the page.</source>
+        <translation>El ordenador en %1 respondió, pero con un error (%2) en lugar de la página.</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded (error %1).</source>
+        <translation>No se pudo cargar la página (error %1).</translation>
+    </message>
+    <message>
+        <source>Page not opened</source>
+        <translation>Página no abierta</translation>
+    </message>
+    <message>
+        <source>This page could not be opened</source>
+        <translation>No se pudo abrir esta página</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before; Home opens the home page.</source>
+        <translation>«Atrás» vuelve a la página anterior; «Inicio» abre la página de inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignAddressPrompt</name>
+    <message>
+        <source>This link leads to a &quot;%1&quot; address, which the game&apos;s browser does not open itself:</source>
+        <translation>Este enlace lleva a una dirección «%1», que el navegador del juego no abre por sí mismo:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Open it with the program your desktop chooses for it?</source>
+        <translation>%1
+
+¿Abrirla con el programa que su escritorio elija para ella?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>

@@ -191,6 +191,64 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
     </message>
 </context>
 <context>
+    <name>DeadLinkPage</name>
+    <message>
+        <source>No computer called %1 could be found. The address may be mistyped, or this computer may be offline.</source>
+        <translation>Aucun ordinateur nommé %1 n’a été trouvé. L’adresse est peut-être mal écrite, ou cet ordinateur n’est pas connecté.</translation>
+    </message>
+    <message>
+        <source>This computer is not connected to a network.</source>
+        <translation>Cet ordinateur n’est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not answer. It may be down for a while, or this computer may be offline.</source>
+        <translation>L’ordinateur à l’adresse %1 n’a pas répondu. Il est peut-être arrêté pour un moment, ou cet ordinateur n’est pas connecté.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 could not prove that it is the one named in the address, so the page was not opened.</source>
+        <translation>L’ordinateur à l’adresse %1 n’a pas pu prouver qu’il est bien celui que nomme l’adresse ; la page n’a donc pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 answered, but with an error (%2) instead of the page.</source>
+        <translation>L’ordinateur à l’adresse %1 a répondu, mais par une erreur (%2) au lieu de la page.</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded (error %1).</source>
+        <translation>La page n’a pas pu être chargée (erreur %1).</translation>
+    </message>
+    <message>
+        <source>Page not opened</source>
+        <translation>Page non ouverte</translation>
+    </message>
+    <message>
+        <source>This page could not be opened</source>
+        <translation>Cette page n’a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>Back returns to the page before; Home opens the home page.</source>
+        <translation>« Précédent » ramène à la page d’avant ; « Accueil » ouvre la page d’accueil.</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignAddressPrompt</name>
+    <message>
+        <source>This link leads to a &quot;%1&quot; address, which the game&apos;s browser does not open itself:</source>
+        <translation>Ce lien mène à une adresse « %1 », que le navigateur du jeu n’ouvre pas lui-même :</translation>
+    </message>
+    <message>
+        <source>%1
+
+Open it with the program your desktop chooses for it?</source>
+        <translation>%1
+
+L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Welcome to Quillbay</source>

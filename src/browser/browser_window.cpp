@@ -216,16 +216,22 @@ void BrowserWindow::askAboutForeignAddress(const QUrl& url) {
     if (foreignPrompt_ != nullptr) {
         return;
     }
-    foreignPrompt_ = new QMessageBox(QMessageBox::Question, tr(" Quillbay Web Browser"),
-                                     tr("This link leads to a \"%1\" address, which the game's "
-                                        "browser does not open itself:")
-                                         .arg(url.scheme()),
-                                     QMessageBox::NoButton, this);
+    foreignPrompt_ = new QMessageBox(
+        QMessageBox::Question,
+        QLatin1Char(' ') + QCoreApplication::translate("Browser", "Quillbay Web Browser"),
+        QCoreApplication::translate(
+            "ForeignAddressPrompt",
+            "This link leads to a \"%1\" address, which the game's browser does not open "
+            "itself:")
+            .arg(url.scheme()),
+        QMessageBox::NoButton, this);
     foreignPrompt_->setObjectName(QStringLiteral("foreignAddressPrompt"));
     foreignPrompt_->setInformativeText(
-        tr("%1\n\nOpen it with the program your desktop chooses for it?")
+        QCoreApplication::translate("ForeignAddressPrompt",
+                                    "%1\n\nOpen it with the program your desktop chooses for it?")
             .arg(url.toDisplayString()));
-    QPushButton* open = foreignPrompt_->addButton(tr("&Open"), QMessageBox::AcceptRole);
+    QPushButton* open = foreignPrompt_->addButton(
+        QCoreApplication::translate("ForeignAddressPrompt", "&Open"), QMessageBox::AcceptRole);
     foreignPrompt_->setDefaultButton(foreignPrompt_->addButton(QMessageBox::Cancel));
     foreignPrompt_->setAttribute(Qt::WA_DeleteOnClose);
     connect(foreignPrompt_, &QMessageBox::finished, this, [this, open, url] {

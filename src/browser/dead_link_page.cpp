@@ -27,34 +27,40 @@ constexpr int NoAnswerErrors[] = {
     -324, // EMPTY_RESPONSE
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DeadLinkPage", text);
-}
-
 QString reasonFor(const QUrl& address, const LoadFailure& failure) {
     const QString host = address.host().isEmpty() ? address.toString() : address.host();
     switch (failure.kind) {
     case LoadFailure::Kind::NameNotFound:
-        return tr("No computer called %1 could be found. The address may be mistyped, or this "
-                  "computer may be offline.")
+        return QCoreApplication::translate(
+                   "DeadLinkPage",
+                   "No computer called %1 could be found. The address may be mistyped, or this "
+                   "computer may be offline.")
             .arg(host);
     case LoadFailure::Kind::Offline:
-        return tr("This computer is not connected to a network.");
+        return QCoreApplication::translate("DeadLinkPage",
+                                           "This computer is not connected to a network.");
     case LoadFailure::Kind::NoAnswer:
-        return tr("The computer at %1 did not answer. It may be down for a while, or this "
-                  "computer may be offline.")
+        return QCoreApplication::translate(
+                   "DeadLinkPage",
+                   "The computer at %1 did not answer. It may be down for a while, or this "
+                   "computer may be offline.")
             .arg(host);
     case LoadFailure::Kind::Untrusted:
-        return tr("The computer at %1 could not prove that it is the one named in the address, "
-                  "so the page was not opened.")
+        return QCoreApplication::translate(
+                   "DeadLinkPage",
+                   "The computer at %1 could not prove that it is the one named in the address, "
+                   "so the page was not opened.")
             .arg(host);
     case LoadFailure::Kind::ErrorStatus:
-        return tr("The computer at %1 answered, but with an error (%2) instead of the page.")
+        return QCoreApplication::translate(
+                   "DeadLinkPage",
+                   "The computer at %1 answered, but with an error (%2) instead of the page.")
             .arg(host, QString::number(failure.code));
     case LoadFailure::Kind::Other:
         break;
     }
-    return tr("The page could not be loaded (error %1).").arg(failure.code);
+    return QCoreApplication::translate("DeadLinkPage", "The page could not be loaded (error %1).")
+        .arg(failure.code);
 }
 
 // The game's icon, drawn into the page.
@@ -91,7 +97,7 @@ LoadFailure classifyLoadFailure(bool httpStatus, bool certificate, int code) {
 }
 
 QString deadLinkTitle() {
-    return tr("Page not opened");
+    return QCoreApplication::translate("DeadLinkPage", "Page not opened");
 }
 
 QString deadLinkPage(const QUrl& address, const LoadFailure& failure) {
@@ -114,9 +120,12 @@ QString deadLinkPage(const QUrl& address, const LoadFailure& failure) {
         "</body></html>");
     return page.arg(
         deadLinkTitle().toHtmlEscaped(), iconData(),
-        tr("This page could not be opened").toHtmlEscaped(),
+        QCoreApplication::translate("DeadLinkPage", "This page could not be opened")
+            .toHtmlEscaped(),
         address.toDisplayString().toHtmlEscaped(), reasonFor(address, failure).toHtmlEscaped(),
-        tr("Back returns to the page before; Home opens the home page.").toHtmlEscaped());
+        QCoreApplication::translate("DeadLinkPage",
+                                    "Back returns to the page before; Home opens the home page.")
+            .toHtmlEscaped());
 }
 
 } // namespace quillbay::browser
