@@ -63,6 +63,9 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     connect(address_->lineEdit(), &QLineEdit::returnPressed, this,
             &BrowserWindow::navigateToAddress);
     connect(address_, &QComboBox::activated, this, &BrowserWindow::navigateToAddress);
+    // The combo box holds the focus for its line edit: its focus events say
+    // when the player is in the box.
+    address_->installEventFilter(this);
     address_->lineEdit()->installEventFilter(this);
     // The box shows the address of the page on view, however the view got
     // there: a link, Back, Forward, Home or Search. Its list stays empty.
@@ -105,7 +108,7 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_ && event->type() == QEvent::Resize) {
         applyResizeRule();
     }
-    if (watched == address_->lineEdit()) {
+    if (watched == address_ || watched == address_->lineEdit()) {
         switch (event->type()) {
         case QEvent::FocusIn:
             switch (static_cast<QFocusEvent*>(event)->reason()) {

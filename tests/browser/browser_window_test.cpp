@@ -386,22 +386,21 @@ void BrowserWindowTest::keysPutTheFocusInTheAddressBox() {
 
 void BrowserWindowTest::anAddressBeingTypedSurvivesANavigation() {
     openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    typeAddress(server_.pageUrl(QStringLiteral("moving-on")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("moving-on"), LoadTimeoutMs);
     QTest::mouseClick(addressEdit(), Qt::LeftButton);
     QTRY_VERIFY(addressEdit()->hasFocus());
     addressEdit()->selectAll();
     QTest::keyClicks(addressEdit(), QStringLiteral("http://half-typ"));
 
-    // Home, clicked as the player would, while the box holds the typing.
-    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
-    QWidget* home = toolBar->widgetForAction(toolBar->findChild<QAction*>(QStringLiteral("Home")));
-    QTest::mouseClick(home, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
+    // The page goes on by itself while the box holds the typing.
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("onward"), LoadTimeoutMs);
     QCOMPARE(addressEdit()->text(), QStringLiteral("http://half-typ"));
     QVERIFY(addressEdit()->hasFocus());
 
     // Escape gives the typing up: the box shows the page again, and follows it.
     QTest::keyClick(addressEdit(), Qt::Key_Escape);
-    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("home")).toString());
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("onward")).toString());
     pressToolbarButton(QStringLiteral("Search"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("search"), LoadTimeoutMs);
     QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("search")).toString());

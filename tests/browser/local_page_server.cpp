@@ -46,7 +46,11 @@ void LocalPageServer::serve(QTcpSocket* socket) {
         // The whole page is a link on to /onward.html, or out of the web.
         const QByteArray link =
             name == "foreign-link" ? QByteArray(ForeignLink) : QByteArray("/onward.html");
-        body = "<html><head><title>" + name + "</title></head><body><h1>" + name +
+        // "/moving-on.html" goes on to the next page by itself after a while.
+        const QByteArray refresh =
+            name == "moving-on" ? "<meta http-equiv=\"refresh\" content=\"2;url=/onward.html\">"
+                                : "";
+        body = "<html><head><title>" + name + "</title>" + refresh + "</head><body><h1>" + name +
                "</h1><a href=\"" + link +
                "\" style=\"position:fixed;inset:0\">onward</a>"
                "</body></html>";

@@ -6,7 +6,8 @@
 
 // A web server on 127.0.0.1 for the browser tests. Every "/<name>.html" is a
 // page titled <name>, and the whole of it a link to "/onward.html"; but
-// "/foreign-link.html" links to ForeignLink, and "/status-500.html" answers
+// "/foreign-link.html" links to ForeignLink, "/moving-on.html" goes on to
+// "/onward.html" by itself two seconds after loading, and "/status-500.html" answers
 // with status 500 and a page of its own. Anything else is not found. It
 // remembers what was asked.
 class LocalPageServer : public QObject {
