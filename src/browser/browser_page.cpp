@@ -56,12 +56,19 @@ void BrowserPage::showFailure(const QWebEngineLoadingInfo& loading) {
         httpStatus, loading.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain,
         loading.errorCode());
     // Written into the document that took the address's place, so the history
-    // keeps one entry for it. The text goes in as a JSON string, and the script
-    // runs in a world of its own, out of reach of the failed page's scripts.
-    const QByteArray text = QJsonDocument(QJsonArray{deadLinkPage(loading.url(), failure)})
-                                .toJson(QJsonDocument::Compact);
-    runJavaScript(QStringLiteral("document.open();document.write(%1[0]);document.close();")
-                      .arg(QString::fromUtf8(text)),
+    // keeps one entry for it; and only into that one, should the player have
+    // gone on before the script runs. The texts go in as JSON strings, and the
+    // script runs in a world of its own, out of reach of the failed page's
+    // scripts.
+    const QByteArray texts =
+        QJsonDocument(QJsonArray{deadLinkPage(loading.url(), failure), loading.url().toString()})
+            .toJson(QJsonDocument::Compact);
+    const QString stillThere = loading.isErrorPage()
+                                   ? QStringLiteral("location.protocol === 'chrome-error:'")
+                                   : QStringLiteral("location.href === new URL(texts[1]).href");
+    runJavaScript(QStringLiteral("(function() { const texts = %1; if (%2) { document.open(); "
+                                 "document.write(texts[0]); document.close(); } })();")
+                      .arg(QString::fromUtf8(texts), stillThere),
                   QWebEngineScript::ApplicationWorld);
 }
 

@@ -264,13 +264,13 @@ void BrowserWindowTest::aClickOnAPageLinkShowsItsAddress() {
     // The whole page is the link: a click anywhere on the view follows it. The
     // engine lays the page out after its title arrives, so a click that came too
     // early is repeated until the link is followed.
-    QWidget* page = view()->focusProxy();
-    QVERIFY(page);
+    QVERIFY(page());
     const auto followed = [this] { return view()->title() == QStringLiteral("onward"); };
     QDeadlineTimer deadline(LoadTimeoutMs);
     bool onward = false;
     while (!onward && !deadline.hasExpired()) {
-        QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+        // The view's page widget as it is now: the engine may have replaced it.
+        QTest::mouseClick(page(), Qt::LeftButton, {}, page()->rect().center());
         onward = QTest::qWaitFor(followed, 1000);
     }
     QCOMPARE(view()->title(), QStringLiteral("onward"));
@@ -462,9 +462,11 @@ void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
     // Forward to it, Home opens the home page.
     clickToolbarButton(QStringLiteral("Back"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
-    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("tarnwick")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(addressEdit()->text(),
+                              server_.pageUrl(QStringLiteral("tarnwick")).toString(), LoadTimeoutMs);
     clickToolbarButton(QStringLiteral("Forward"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("Page not opened"), LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(addressEdit()->text(), address, LoadTimeoutMs);
     clickToolbarButton(QStringLiteral("Home"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
 }
