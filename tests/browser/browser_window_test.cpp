@@ -463,7 +463,8 @@ void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
     clickToolbarButton(QStringLiteral("Back"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(addressEdit()->text(),
-                              server_.pageUrl(QStringLiteral("tarnwick")).toString(), LoadTimeoutMs);
+                              server_.pageUrl(QStringLiteral("tarnwick")).toString(),
+                              LoadTimeoutMs);
     clickToolbarButton(QStringLiteral("Forward"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("Page not opened"), LoadTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(addressEdit()->text(), address, LoadTimeoutMs);
