@@ -11,10 +11,13 @@ namespace quillbay {
 
 namespace {
 
-// How long the browser gets to quit when asked, and then when terminated.
-constexpr int QuitWaitMs = 3000;
-constexpr int TerminateWaitMs = 2000;
-constexpr int KillWaitMs = 1000;
+// How long the browser gets to quit when asked, and then when terminated. The
+// game's end waits for it, and Exit ends the game four seconds after the key:
+// a browser slow to answer (a web engine still starting, a screen reader
+// walking its pages) must not hold the game's end by seconds.
+constexpr int QuitWaitMs = 150;
+constexpr int TerminateWaitMs = 50;
+constexpr int KillWaitMs = 50;
 
 QString browserProgram() {
     return findBrowserProgram(QCoreApplication::applicationDirPath());
