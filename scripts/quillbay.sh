@@ -21,7 +21,7 @@ test_packages=(
   libgtest-dev python3
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file lintian
   clang-14 libclang-rt-14-dev
 )

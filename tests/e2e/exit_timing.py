@@ -1,0 +1,118 @@
+"""Exit ends the program 4.0 to 4.3 s after the key: with `plain`, with the
+browser open; with `screen-reader`, under the accessibility bus with Orca running.
+
+The time runs from just before the key is sent to the process's end, so it can
+only come out longer than the game's own; the upper bound is held from the
+moment the main window is seen gone, which comes after the game hid it."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from game_session import Game, wait_for
+
+EARLIEST = 4.0
+LATEST = 4.3
+
+
+def start_orca(artifacts):
+    """Orca on the test's own bus, with settings of its own; its debug log says
+    when it has met the game. It reads the game as ever but speaks to no one, so
+    no speech server outlives the test."""
+    import accessible_tree
+    accessible_tree.start_registry()
+    home = tempfile.mkdtemp(prefix="quillbay-orca-")
+    settings = os.path.join(home, "orca")
+    os.makedirs(settings)
+    with open(os.path.join(settings, "user-settings.conf"), "w") as f:
+        json.dump({"general": {"enableSpeech": False, "enableBraille": False},
+                   "profiles": {"default": {"profile": ["Default", "default"],
+                                            "pronunciations": {}, "keybindings": {}}},
+                   "pronunciations": {}, "keybindings": {}}, f)
+    log = os.path.join(artifacts, "orca-debug.log")
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + settings,
+                             "--debug-file=" + log],
+                            env=dict(os.environ, HOME=home),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return orca, home, log
+
+
+def orca_saw(log, text):
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return text in f.read()
+    except FileNotFoundError:
+        return False
+
+
+def browser_windows(game):
+    """The shown windows of the browser program, the game's child."""
+    children = subprocess.run(["pgrep", "-P", str(game.process.pid), "-f", "quillbay-browser"],
+                              capture_output=True, text=True).stdout.split()
+    found = []
+    for child in children:
+        found += subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", child],
+                                capture_output=True, text=True).stdout.split()
+    return found
+
+
+def main(program, browser, artifacts, mode):
+    screen_reader = mode == "screen-reader"
+    os.makedirs(artifacts, exist_ok=True)
+    orca = None
+    orca_home = None
+    game = Game(program, artifacts)
+    if not screen_reader:
+        shutil.copy2(browser, game.folder)
+    try:
+        environment = None
+        if screen_reader:
+            orca, orca_home, log = start_orca(artifacts)
+            wait_for(lambda: orca_saw(log, "SCRIPT MANAGER"), timeout=30,
+                     what="Orca to start")
+            environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        game.start(environment)
+        main_window = game.continue_splash()
+        wait_for(lambda: game.active() == main_window, what="the main window to be active")
+        if screen_reader:
+            wait_for(lambda: orca_saw(log, "mapped Quillbay"), timeout=30,
+                     what="Orca to meet the game")
+
+        if not screen_reader:
+            # A web link opens the browser beside the game; it ends with it.
+            game.key("alt+h")
+            wait_for(lambda: game.others(main_window), what="the Help menu")
+            game.key("Down", "Down", "Down", "Return")
+            wait_for(lambda: browser_windows(game), timeout=60, what="the browser's window")
+            game.activate(main_window)
+            wait_for(lambda: game.active() == main_window, what="the main window to be active")
+
+        started = time.monotonic()
+        game.key("ctrl+x")
+        wait_for(lambda: main_window not in game.windows(), what="the main window to go")
+        hidden = time.monotonic()
+        wait_for(game.ended, timeout=15, step=0.01, what="the program to end")
+        ended = time.monotonic()
+        print(f"{mode}: hidden after {hidden - started:.2f} s, ended after "
+              f"{ended - started:.2f} s")
+        assert game.process.returncode == 0, game.process.returncode
+        assert ended - started >= EARLIEST, f"ended {ended - started:.2f} s after the key"
+        assert ended - hidden <= LATEST, f"ended {ended - hidden:.2f} s after the windows went"
+        if screen_reader:
+            assert orca.poll() is None, "Orca ended with the game"
+    finally:
+        game.stop()
+        if orca is not None:
+            # Orca does not end on SIGTERM while it reads a window.
+            orca.kill()
+            orca.wait()
+        if orca_home is not None:
+            shutil.rmtree(orca_home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:5])
