@@ -17,6 +17,14 @@ from game_session import Game, wait_for
 
 EARLIEST = 4.0
 LATEST = 4.3
+# What CTest takes for a skipped test.
+SKIPPED = 77
+
+
+def other_orca():
+    """Orca runs once a user; a player's own screen reader is never replaced."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True, text=True).stdout.split()
 
 
 def start_orca(artifacts):
@@ -34,7 +42,7 @@ def start_orca(artifacts):
                                             "pronunciations": {}, "keybindings": {}}},
                    "pronunciations": {}, "keybindings": {}}, f)
     log = os.path.join(artifacts, "orca-debug.log")
-    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + settings,
+    orca = subprocess.Popen(["orca", "--user-prefs=" + settings,
                              "--debug-file=" + log],
                             env=dict(os.environ, HOME=home),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -62,6 +70,9 @@ def browser_windows(game):
 
 def main(program, browser, artifacts, mode):
     screen_reader = mode == "screen-reader"
+    if screen_reader and other_orca():
+        print("skipped: Orca runs already for this user")
+        sys.exit(SKIPPED)
     os.makedirs(artifacts, exist_ok=True)
     orca = None
     orca_home = None
