@@ -79,13 +79,14 @@ void paintHigh(QPainter& painter) {
 
     paintFlourish(painter, QPointF(whole.width() / 2, 302), 240, QColor(0xe0, 0xb0, 0x40, 150));
 
-    // "Continue", centred on its hot spot, with a pointing arrow before it.
+    // "Continue", centred on its hot spot, with a pointing arrow before it that
+    // a longer word keeps clear of.
     painter.setFont(serif(14, true));
     const QRectF word = ContinueSpot.adjusted(-8, -3, 8, 3);
     //: The high-score window's button that keeps the table and closes it.
     drawOutlinedText(painter, word, Qt::AlignCenter,
                      QCoreApplication::translate("HighScores", "Continue"), colour::gold,
-                     QColor(0x30, 0x18, 0x00));
+                     QColor(0x30, 0x18, 0x00), word.adjusted(5, 0, -5, 0));
     QPainterPath arrow;
     const QPointF tip(ContinueSpot.left() - 6, ContinueSpot.center().y());
     arrow.moveTo(tip);
