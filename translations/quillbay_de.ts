@@ -241,7 +241,7 @@ Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</
 Open it with the program your desktop chooses for it?</source>
         <translation>%1
 
-Mit dem Programm öffnen, das Ihr Desktop dafür wählt?</translation>
+Mit dem Programm öffnen, das dein Desktop dafür wählt?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -750,6 +750,13 @@ dann klick unten auf Start.</translation>
     <message>
         <source>Click here to Start</source>
         <translation>Hier starten</translation>
+    </message>
+</context>
+<context>
+    <name>SoundStream</name>
+    <message>
+        <source>Game sounds</source>
+        <translation>Spielklänge</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@ No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</tran
 Open it with the program your desktop chooses for it?</source>
         <translation>%1
 
-¿Abrirla con el programa que su escritorio elija para ella?</translation>
+¿Abrirla con el programa que tu escritorio elija para ella?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -750,6 +750,13 @@ y pulsa abajo para empezar.</translation>
     <message>
         <source>Click here to Start</source>
         <translation>Empezar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>SoundStream</name>
+    <message>
+        <source>Game sounds</source>
+        <translation>Sonidos del juego</translation>
     </message>
 </context>
 <context>

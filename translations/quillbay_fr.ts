@@ -753,6 +753,13 @@ puis cliquez en bas pour commencer.</translation>
     </message>
 </context>
 <context>
+    <name>SoundStream</name>
+    <message>
+        <source>Game sounds</source>
+        <translation>Sons du jeu</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Click here to set sail</source>
