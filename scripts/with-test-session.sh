@@ -25,6 +25,10 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 fi
 
+# The tests read the game's English words; the game would otherwise speak the
+# desktop's language. A test of another language sets LANGUAGE itself.
+export LANGUAGE=en
+
 if ! pactl info >/dev/null 2>&1; then
   export XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"

@@ -109,4 +109,27 @@ TEST(TranslatedPictures, TheMapCarriesItsLanguagesWords) {
     EXPECT_EQ(loaded.value(QStringLiteral("17")), recorded.value(QStringLiteral("17")));
 }
 
+// The first of the player's languages that the game speaks, English first.
+TEST(GameLanguage, IsTheFirstShippedOneOfThePlayersLanguages) {
+    const struct {
+        QStringList uiLanguages;
+        const char* chosen;
+    } cases[] = {
+        {{QStringLiteral("de-DE"), QStringLiteral("de")}, "de"},
+        {{QStringLiteral("fr-CA")}, "fr"},
+        {{QStringLiteral("es_ES")}, "es"},
+        {{QStringLiteral("it-IT"), QStringLiteral("it"), QStringLiteral("es")}, "es"},
+        {{QStringLiteral("en-GB"), QStringLiteral("de")}, ""},
+        {{QStringLiteral("en")}, ""},
+        {{QStringLiteral("C"), QStringLiteral("fr")}, ""},
+        {{QStringLiteral("POSIX")}, ""},
+        {{QStringLiteral("pt-BR"), QStringLiteral("pt")}, ""},
+        {{}, ""},
+    };
+    for (const auto& [uiLanguages, chosen] : cases) {
+        EXPECT_EQ(quillbay::languageFor(uiLanguages), QString::fromLatin1(chosen))
+            << qPrintable(uiLanguages.join(QLatin1Char(':')));
+    }
+}
+
 } // namespace

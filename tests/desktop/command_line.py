@@ -16,6 +16,12 @@ CASES = [
     ("quillbay", ["-h", "--version"], {}, 2, "stderr", "unknown argument '--version'", 1),
     ("quillbay", ["-help"], {}, 2, "stderr", "unknown argument '-help'", 1),
     ("quillbay", ["--version"], {}, 0, "stdout", "Quillbay 1.0", 1),
+    # In the desktop's language: German first, English where German is not first.
+    ("quillbay", ["--help"], {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, 0, "stdout",
+     "Aufruf: quillbay [-h | --help | --version]", 3),
+    ("quillbay", ["--bogus"], {"LANGUAGE": "es"}, 2, "stderr",
+     "quillbay: argumento desconocido «--bogus»", 1),
+    ("quillbay", ["--help"], {"LANGUAGE": "en_GB:de"}, 0, "stdout", "Usage: quillbay", 3),
     ("quillbay", ["--play"], {}, 2, "stderr", "unknown argument '--play'", 1),
     ("quillbay", ["Data"], {}, 2, "stderr", "unknown argument 'Data'", 1),
     ("quillbay", ["--help", "--bogus"], {}, 2, "stderr", "unknown argument '--bogus'", 1),
@@ -42,7 +48,8 @@ CASES = [
 def main(bin_dir):
     failures = 0
     for program, arguments, changes, status, stream, text, lines in CASES:
-        env = dict(os.environ)
+        # English unless a case asks for another language.
+        env = dict(os.environ, LANGUAGE="en")
         for name, value in changes.items():
             if value is None:
                 env.pop(name, None)
