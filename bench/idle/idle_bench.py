@@ -32,14 +32,15 @@ def sound_server_pid():
 
 
 def counters(pid):
-    """Context switches of every thread, and CPU seconds, of a process so far."""
-    switches = 0
+    """Context switches of each thread of a process so far, by thread, and the
+    process's CPU seconds."""
+    switches = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/status") as f:
-                for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        switches += int(line.split()[1])
+                switches[(pid, task)] = sum(
+                    int(line.split()[1]) for line in f
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
         except OSError:
             pass  # a thread that ended while we looked
     with open(f"/proc/{pid}/stat") as f:
@@ -71,25 +72,33 @@ def descendants(pid):
 
 
 def tree_counters(pid):
-    """counters() summed over a process and its children."""
-    switches, cpu = 0, 0.0
+    """counters() of a process and its children together."""
+    switches, cpu = {}, 0.0
     for member in [pid, *descendants(pid)]:
         try:
             s, c = counters(member)
         except OSError:
             continue  # ended while we looked
-        switches, cpu = switches + s, cpu + c
+        switches.update(s)
+        cpu += c
     return switches, cpu
 
 
 def measure(pids, seconds):
     """Wake-ups per second and CPU percent of each process and its children over
-    `seconds`."""
+    `seconds`. Wake-ups are counted by thread: a thread that starts meanwhile
+    counts whole, one that ends meanwhile drops out (the web engine's thread
+    pool starts and ends threads now and then), so the figure never goes
+    negative."""
     before = {pid: tree_counters(pid) for pid in pids if pid}
     time.sleep(seconds)
     after = {pid: tree_counters(pid) for pid in before}
-    return {pid: ((after[pid][0] - before[pid][0]) / seconds,
-                  100 * (after[pid][1] - before[pid][1]) / seconds) for pid in before}
+
+    def woken(pid):
+        was = before[pid][0]
+        return sum(n - was.get(thread, 0) for thread, n in after[pid][0].items())
+    return {pid: (woken(pid) / seconds, 100 * (after[pid][1] - before[pid][1]) / seconds)
+            for pid in before}
 
 
 def plays_sound(pid):
@@ -142,7 +151,7 @@ def main(game, bare, browser, seconds):
             try:
                 wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid",
                                      str(opened.pid)), timeout=60, what="the browser")
-                time.sleep(5)  # the page drawn, the web engine settled
+                time.sleep(10)  # the page drawn, the web engine settled
                 row("browser, page shown", opened.pid)
                 # The same with the focus in the address box, its caret blinking.
                 window = run("xdotool", "search", "--onlyvisible", "--pid",
