@@ -725,8 +725,8 @@ or pick one from the list,
 then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
         <translation>Tapez votre nom ci-dessus
-ou choisissez-en un dans la liste,
-puis cliquez en bas pour commencer.</translation>
+ou prenez-en un dans la liste,
+puis cliquez en bas.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
