@@ -15,13 +15,16 @@ QString said(const char* words) {
 
 } // namespace
 
-QString accessibleNameFor(int box, const BoxFace& face) {
+QString accessibleNameFor(int, const BoxFace& face) {
+    // The description says where the box stands, so the name says only what
+    // it shows: the column is heard once.
     // clang-format off
     switch (face.shows) {
     case Shows::Nothing: return {};
     case Shows::Empty: return said(QT_TRANSLATE_NOOP("BoardNames", "empty"));
-    case Shows::ClearedReel: return said(QT_TRANSLATE_NOOP("BoardNames", "empty"));
-    case Shows::Number: return said(QT_TRANSLATE_NOOP("BoardNames", "column %1, %2")).arg(columnOf(box)).arg(face.number);
+    // Between the spin's splash and its box's turn in the reveal.
+    case Shows::ClearedReel: return said(QT_TRANSLATE_NOOP("BoardNames", "not open yet"));
+    case Shows::Number: return QString::number(face.number);
     // The flash turns the chests; they are still daubed cells.
     case Shows::Chest: return said(QT_TRANSLATE_NOOP("BoardNames", "daubed"));
     case Shows::ContinueShip: return said(QT_TRANSLATE_NOOP("BoardNames", "Continue ship"));

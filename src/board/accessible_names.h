@@ -7,7 +7,7 @@
 namespace quillbay {
 
 // What a screen reader says for picture box 1 to 30 of the board showing
-// `face`: "column 2, 17", "daubed", "blue wild", "Continue ship", "empty"…
+// `face`: "17", "daubed", "blue wild", "Continue ship", "not open yet"…
 QString accessibleNameFor(int box, const BoxFace& face);
 
 // Where the box stands: "card, row 2, column 4" or "reel, column 4".

@@ -3,15 +3,19 @@
 #include "accessible_names.h"
 #include "board.h"
 #include "board_events.h"
+#include "board_narration.h"
 #include "focus_mark.h"
 #include "fonts.h"
 #include "game_words.h"
 #include "hot_spot.h"
+#include "mark_place_access.h"
 #include "picture_view.h"
 #include "pictures.h"
+#include "spoken_notice.h"
 #include "twips.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -73,6 +77,7 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         view->setAccessibleDescription(accessibleDescriptionFor(box));
         view->setEnabled(false);
         view->installEventFilter(this);
+        readAsMarkPlace(view);
         connect(view, &QAbstractButton::clicked, this,
                 [this, box] { events_.deliver([box](Board& b) { b.clickPicture(box); }); });
         pictures_[box - 1] = view;
@@ -93,6 +98,10 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         label->setFont(font);
         label->setPalette(red);
         label->setAccessibleName(labelName(place.label, label->text()));
+        if (place.label == Label::free) {
+            // The caption stays; what it counts is said apart from it.
+            label->setAccessibleDescription(freeSpinsDescription());
+        }
         labels_[static_cast<int>(place.label)] = label;
     }
 
@@ -102,13 +111,16 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     Labelspin_->setAccessibleName(words::translated(words::MapContext, words::PressToSpin));
     Labelspin_->setEnabled(false);
     Labelspin_->installEventFilter(this);
+    readAsMarkPlace(Labelspin_);
     connect(Labelspin_, &QAbstractButton::clicked, this,
             [this] { events_.deliver([](Board& b) { b.clickLabelspin(); }); });
 
     // The board takes the keys; the boxes themselves never hold the focus,
     // since a disabled one could not.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QCoreApplication::translate("BoardWidget", "Board"));
     focusMark_ = new FocusMark(this);
+    notice_ = new SpokenNotice(this);
 
     refresh();
 }
@@ -133,7 +145,12 @@ void BoardWidget::refresh() {
         if (shown.face != faces_[box - 1]) {
             faces_[box - 1] = shown.face;
             view->setPicture(QString::fromStdString(shown.picture));
-            view->setAccessibleName(accessibleNameFor(box, shown.face));
+            // A flash or a splash changes the picture many times a second, but
+            // seldom what is said; a screen reader drops names sent in bursts.
+            const QString name = accessibleNameFor(box, shown.face);
+            if (name != view->accessibleName()) {
+                view->setAccessibleName(name);
+            }
         }
         if (shown.enabled != view->isEnabled()) {
             view->setEnabled(shown.enabled);
@@ -152,6 +169,13 @@ void BoardWidget::refresh() {
     if (state.LabelspinEnabled != Labelspin_->isEnabled()) {
         Labelspin_->setEnabled(state.LabelspinEnabled);
     }
+
+    notice_->say(narration(said_, state));
+    said_ = state;
+}
+
+void BoardWidget::sayScoreboard() {
+    notice_->say(scoreboardText(board_.state()));
 }
 
 namespace {
@@ -197,6 +221,12 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    if (plain && key == Qt::Key_T) {
+        if (!event->isAutoRepeat()) {
+            sayScoreboard();
+        }
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -217,11 +247,42 @@ QAbstractButton* BoardWidget::underMark() const {
 
 void BoardWidget::showMark() {
     markShown_ = true;
-    QAbstractButton* target = underMark();
-    focusMark_->showAround(target->geometry());
+    focusMark_->showAround(underMark()->geometry());
+    tellReaderWhereTheMarkIs();
+}
+
+void BoardWidget::tellReaderWhereTheMarkIs() {
     // A screen reader follows the mark as it would the focus.
+    QAbstractButton* target = underMark();
+    if (readerMark_ != nullptr && readerMark_ != target) {
+        setMarked(readerMark_, false);
+    }
+    readerMark_ = target;
+    setMarked(target, true);
     QAccessibleEvent moved(target, QAccessible::Focus);
     QAccessible::updateAccessibility(&moved);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The board's own focus event comes after this one; the mark's box then
+    // takes it over, unseen until a key shows the mark.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                tellReaderWhereTheMarkIs();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (readerMark_ != nullptr) {
+        setMarked(readerMark_, false);
+        readerMark_ = nullptr;
+    }
 }
 
 void BoardWidget::hideMark() {

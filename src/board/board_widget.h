@@ -19,6 +19,7 @@ class BoardEvents;
 class FocusMark;
 class HotSpot;
 class PictureView;
+class SpokenNotice;
 namespace testing {
 struct WindowPeek;
 }
@@ -30,8 +31,8 @@ struct WindowPeek;
 //
 // The keyboard plays it too: the arrows, Home and End move a mark over the
 // boxes and the spin area, Space or Return clicks what the mark rests on, and
-// S clicks the spin area. A key is turned into the very click the mouse gives,
-// so a disabled box stays deaf to both. The mark shows from the first arrow
+// S clicks the spin area; T has a screen reader say the scoreboard. A key is turned into the very
+// click the mouse gives, so a disabled box stays deaf to both. The mark shows from the first arrow
 // key and hides again on a mouse click.
 class BoardWidget : public QWidget {
     Q_OBJECT
@@ -49,6 +50,8 @@ class BoardWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -57,6 +60,9 @@ class BoardWidget : public QWidget {
     void moveMark(MarkMove move);
     void showMark();
     void hideMark();
+    // Spins remaining, the totals, the best score, the sheet and the FREEs.
+    void sayScoreboard();
+    void tellReaderWhereTheMarkIs();
     void clickUnderMark();
     QAbstractButton* underMark() const;
 
@@ -67,6 +73,9 @@ class BoardWidget : public QWidget {
     std::array<QLabel*, 6> labels_{};
     HotSpot* Labelspin_ = nullptr;
     FocusMark* focusMark_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
+    QAbstractButton* readerMark_ = nullptr; // the box a screen reader is told has the focus
+    GameState said_;                        // the board as last told to a screen reader
     MarkPlace markPlace_;
     bool markShown_ = false;
     QString windowPicture_;

@@ -5,7 +5,7 @@
 namespace quillbay {
 
 // The keyboard's mark: an outline laid over the box or the spin area it rests
-// on, in light and dark together so that it shows on every picture. It lets
+// on, dark on a light edge so that it shows on every picture. It lets
 // every click through to what lies below.
 class FocusMark : public QWidget {
     Q_OBJECT

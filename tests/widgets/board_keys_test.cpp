@@ -294,7 +294,7 @@ class BoardKeysTest : public QObject {
         QCOMPARE(WindowPeek::markPlace(game.widget), (MarkPlace{4, 7}));
     }
 
-    // Dark edge, light band, dark edge, on a light cell and on a dark reel box,
+    // A light edge and a dark body, on a light cell and on a dark reel box,
     // at the board's own size and at twice it.
     void theMarkShowsOnEveryPicture_data() {
         QTest::addColumn<QString>("keys");
@@ -322,10 +322,10 @@ class BoardKeysTest : public QObject {
                                       qRound((box.top() + box.height() / 2) * ratio)));
         };
         const int pixel = static_cast<int>(ratio);
-        QCOMPARE(at(0), QColor(Qt::black));
-        QCOMPARE(at(pixel), QColor(Qt::yellow));
-        QCOMPARE(at(2 * pixel + pixel - 1), QColor(Qt::yellow));
-        QCOMPARE(at(3 * pixel), QColor(Qt::black));
+        QCOMPARE(at(0), QColor(Qt::yellow));
+        QCOMPARE(at(pixel - 1), QColor(Qt::yellow));
+        QCOMPARE(at(pixel), QColor(Qt::black));
+        QCOMPARE(at(4 * pixel - 1), QColor(Qt::black));
         // Inside the ring, the picture is untouched.
         QVERIFY(at(8 * pixel) != QColor(Qt::black) && at(8 * pixel) != QColor(Qt::yellow));
     }

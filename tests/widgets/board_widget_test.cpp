@@ -144,7 +144,7 @@ class BoardWidgetTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         startGame(game);
         QCOMPARE(game.widget.picture(reelBox(1))->picture(), QStringLiteral("101"));
-        QCOMPARE(game.widget.picture(reelBox(1))->accessibleName(), QStringLiteral("column 1, 1"));
+        QCOMPARE(game.widget.picture(reelBox(1))->accessibleName(), QStringLiteral("1"));
 
         // Column 1 drew 1, which stands in row 1; row 2 holds 2, not drawn.
         click(game.widget.picture(cellBox(1, 2)));
@@ -224,14 +224,16 @@ class BoardWidgetTest : public QObject {
             QTest::newRow(name) << box << BoxFace{shows, static_cast<std::int16_t>(number)}
                                 << QString::fromLatin1(said);
         };
-        row("card number", 7, Shows::Number, 17, "column 2, 17");
-        row("reel ball", 27, Shows::Number, 17, "column 2, 17");
+        // The description says the column; the name says it no more.
+        row("card number", 7, Shows::Number, 17, "17");
+        row("reel ball", 27, Shows::Number, 17, "17");
         row("daubed", 3, Shows::Chest, 0, "daubed");
         row("flashing chest", 3, Shows::Chest, 3, "daubed");
         row("continue ship", 13, Shows::ContinueShip, 0, "Continue ship");
         row("game over ship", 13, Shows::GameOverShip, 0, "Game Over ship");
         row("blank cell", 1, Shows::Empty, 0, "empty");
-        row("blank reel", 30, Shows::ClearedReel, 0, "empty");
+        row("blank reel", 30, Shows::Empty, 0, "empty");
+        row("unopened reel", 30, Shows::ClearedReel, 0, "not open yet");
         row("skull", 26, Shows::Skull, 0, "skull");
         row("free", 26, Shows::Free, 0, "FREE");
         row("money", 26, Shows::Money, 0, "MONEY");
