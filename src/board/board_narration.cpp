@@ -181,8 +181,9 @@ QStringList narration(const GameState& before, const GameState& after) {
             "game over: the Game Over ship is in the centre cell; click it to end the "
             "game");
     }
-    if (before.Ship == ShipGameOver && after.Ship >= ShipEnded) {
-        said << (after.Ship == ShipEntersTable
+    if (before.Ship == ShipState::GameOver &&
+        (after.Ship == ShipState::Ended || after.Ship == ShipState::EntersTable)) {
+        said << (after.Ship == ShipState::EntersTable
                      ? BoardNarration::tr(
                            "the game has ended with a player's total of %1, a high score")
                            .arg(after.ptotal)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "keyboard_focus.h"
+
 #include <QAbstractButton>
 
 namespace quillbay {
 
 // A transparent, caption-less label over a word drawn in the picture behind
 // it, clicked like a button: the board's spin area over "Press to Spin", the
-// windows' drawn "Exit", "Continue" and close box, the splash legends.
+// windows' drawn "Exit", "Continue" and close box, the splash legends. It takes
+// no focus unless its window gives it some; reached by the keyboard, it shows
+// the focus ring.
 class HotSpot : public QAbstractButton {
     Q_OBJECT
   public:
@@ -14,6 +18,11 @@ class HotSpot : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    KeyboardFocus keyboardFocus_;
 };
 
 } // namespace quillbay

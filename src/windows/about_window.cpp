@@ -32,7 +32,9 @@ AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* pa
     auto* exitButton = new HotSpot(this);
     exitButton->setObjectName(QStringLiteral("Label1"));
     exitButton->setGeometry(twips::rect(3390, 4550, 1260, 345));
-    exitButton->setAccessibleName(QCoreApplication::translate("About", "Exit"));
+    // Said for what it does; the picture's word for it is "Exit".
+    exitButton->setAccessibleName(QCoreApplication::translate("About", "Close About"));
+    exitButton->setFocusPolicy(Qt::TabFocus);
     connect(exitButton, &HotSpot::clicked, this, &QWidget::close);
     answerKeys(this,
                {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Return),

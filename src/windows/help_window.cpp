@@ -2,7 +2,9 @@
 
 #include "help_pages.h"
 #include "hot_spot.h"
+#include "keyboard_focus.h"
 #include "sized_picture_box.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_keys.h"
 #include "window_name.h"
@@ -60,7 +62,7 @@ QString pageText(int page) {
 HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
     : PictureWindow(Form4, std::move(mainWindowPosition), parent),
       picture1_(new SizedPictureBox({157, 19}, this)),
-      picture2_(new SizedPictureBox({157, 19}, this)) {
+      picture2_(new SizedPictureBox({157, 19}, this)), notice_(new SpokenNotice(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "Help")));
 
@@ -69,10 +71,12 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
     picture1_->move(twips::point(90, 4840));
     picture1_->setFocusPolicy(Qt::StrongFocus);
     picture1_->setAccessibleName(QCoreApplication::translate("HelpPages", "Back"));
+    readAsPushButton(picture1_);
     picture2_->setObjectName(QStringLiteral("picture2"));
     picture2_->move(twips::point(2520, 4840));
     picture2_->setFocusPolicy(Qt::StrongFocus);
     picture2_->setAccessibleName(QCoreApplication::translate("HelpPages", "Next"));
+    readAsPushButton(picture2_);
     connect(picture1_, &SizedPictureBox::clicked, this, &HelpWindow::back);
     connect(picture2_, &SizedPictureBox::clicked, this, &HelpWindow::next);
 
@@ -110,12 +114,21 @@ void HelpWindow::back() {
 }
 
 void HelpWindow::showPage(int page) {
+    const bool turned = page != HelpPage_;
     HelpPage_ = page;
     const PageRow& row = Pages[static_cast<std::size_t>(page - FirstPage)];
     setBackground(QString::fromLatin1(row.background));
     picture1_->setPicture(QString::fromLatin1(row.back));
     picture2_->setPicture(QString::fromLatin1(row.next));
-    setAccessibleDescription(pageText(page));
+    // A screen reader reads the description as the window opens, and is told
+    // each page as it turns.
+    const QString said =
+        QCoreApplication::translate("HelpPages", "Page %1 of %2").arg(page).arg(LastPage) +
+        QLatin1Char('\n') + pageText(page);
+    setAccessibleDescription(said);
+    if (turned && isVisible()) {
+        notice_->say(said);
+    }
 }
 
 } // namespace quillbay

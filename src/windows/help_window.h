@@ -5,6 +5,7 @@
 namespace quillbay {
 
 class SizedPictureBox;
+class SpokenNotice;
 namespace testing {
 struct WindowPeek;
 }
@@ -31,6 +32,7 @@ class HelpWindow : public PictureWindow {
 
     SizedPictureBox* picture1_;
     SizedPictureBox* picture2_;
+    SpokenNotice* notice_;
     int HelpPage_ = 1;
 };
 

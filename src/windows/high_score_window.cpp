@@ -8,6 +8,7 @@
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "ship.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_keys.h"
 #include "window_name.h"
@@ -48,7 +49,7 @@ QString todayText() {
 HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                  QWidget* parent)
     : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      Label1_(new HotSpot(this)) {
+      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "High Scores")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -59,6 +60,7 @@ HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWi
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twips::rect(3700, 4635, 750, 195));
     Label1_->setAccessibleName(QCoreApplication::translate("HighScores", "Continue"));
+    Label1_->setFocusPolicy(Qt::TabFocus);
     connect(Label1_, &HotSpot::clicked, this, &HighScoreWindow::continueClicked);
 
     // Return or Space is "Continue"; Escape closes as a click elsewhere does,
@@ -78,6 +80,39 @@ void HighScoreWindow::activated() {
     } else {
         runInsertMode();
     }
+    sayTable();
+}
+
+// The painted table, for a screen reader: all ten places, and in entry mode
+// where the new total stands and how to keep it.
+void HighScoreWindow::sayTable() {
+    QStringList said{QCoreApplication::translate("HighScores", "High scores")};
+    int k = 1;
+    for (const PrintedRow& row : rows_) {
+        said << QStringLiteral("%1, %2, %3, %4")
+                    .arg(row.RowIndex)
+                    .arg(row.date, row.name, row.score.trimmed());
+        k = row.RowIndex + 1;
+    }
+    for (; k <= 10; ++k) {
+        said << QCoreApplication::translate("HighScores", "%1, empty").arg(k);
+    }
+    if (mainWindow_.ship() == ShipState::EntersTable) {
+        const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
+        for (int place = 1; place <= 10; ++place) {
+            const ScoreEntry& entry = state_.ScoreTable(place);
+            if (entry.Name == state_.CurrentPlayer && entry.Score == total) {
+                said << QCoreApplication::translate("HighScores",
+                                                    "Your total of %1 stands in place %2. "
+                                                    "Continue (Return) saves it; Escape leaves "
+                                                    "it out")
+                            .arg(total)
+                            .arg(place);
+                break;
+            }
+        }
+    }
+    notice_->say(said.join(QStringLiteral(". ")));
 }
 
 void HighScoreWindow::runShowMode() {

@@ -15,6 +15,7 @@ namespace quillbay {
 class HotSpot;
 class MainWindowLink;
 class ScoreStore;
+class SpokenNotice;
 namespace testing {
 struct WindowPeek;
 }
@@ -48,10 +49,12 @@ class HighScoreWindow : public PictureWindow {
     void runInsertMode();
     void continueClicked();
     void showRows(std::vector<PrintedRow> rows);
+    void sayTable();
 
     const ScoreStore& store_;
     MainWindowLink& mainWindow_;
     HotSpot* Label1_;
+    SpokenNotice* notice_;
     State state_;
     std::vector<PrintedRow> rows_;
     std::vector<QLabel*> readRows_;

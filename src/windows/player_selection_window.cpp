@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,8 +36,14 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "New Game")));
 
     player_->setObjectName(QStringLiteral("player"));
-    // On Linux a screen reader names a combo box by its text; the description
-    // says what the box is for.
+    // On Linux Qt names a combo box by its text, so a screen reader takes the
+    // box's name from a label: a caption-less one over the drawn question.
+    auto* playerLabel = new QLabel(this);
+    playerLabel->setObjectName(QStringLiteral("playerLabel"));
+    playerLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    playerLabel->setGeometry(twips::rect(600, 60, 1695, 300));
+    playerLabel->setAccessibleName(QCoreApplication::translate("NewGameWindow", "Player's name"));
+    playerLabel->setBuddy(player_);
     player_->setAccessibleName(QCoreApplication::translate("NewGameWindow", "Player's name"));
     player_->setAccessibleDescription(QCoreApplication::translate(
         "NewGameWindow", "Player's name: type one, or pick one of the last seven"));

@@ -27,6 +27,17 @@ void SizedPictureBox::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap_);
+    keyboardFocus_.paint(*this, painter);
+}
+
+void SizedPictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    keyboardFocus_.focusChanged(*this, *event);
+}
+
+void SizedPictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    keyboardFocus_.focusChanged(*this, *event);
 }
 
 void SizedPictureBox::mousePressEvent(QMouseEvent* event) {

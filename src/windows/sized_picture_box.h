@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboard_focus.h"
+
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -27,10 +29,13 @@ class SizedPictureBox : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString picture_;
     QPixmap pixmap_;
+    KeyboardFocus keyboardFocus_;
 };
 
 } // namespace quillbay

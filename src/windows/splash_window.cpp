@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quillbay {
 namespace {
 
@@ -92,9 +94,18 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
         spot->setAccessibleName(words::translated(words::SplashContext, said->name));
         spot->setAccessibleDescription(words::translated(words::SplashContext, said->rule));
         ++said;
+        // The arrows bring the keyboard here; the splash keeps every key.
+        spot->installEventFilter(this);
+        spots_.push_back(spot);
         const QString picture = QString::fromLatin1(row.picture);
         connect(spot, &HotSpot::clicked, panel, [panel, picture] { panel->setPicture(picture); });
     }
+
+    //: The splash's two legend panels, for a screen reader.
+    Picture2_->setAccessibleName(
+        QCoreApplication::translate("Splash", "Symbols: Skull, Money and Free"));
+    Picture3_->setAccessibleName(
+        QCoreApplication::translate("Splash", "Symbols: Blue Wild, White Wild and Ship"));
 
     connect(Picture1_, &SizedPictureBox::clicked, this, &SplashWindow::continueToMainWindow);
     centreOnScreen();
@@ -114,12 +125,45 @@ bool SplashWindow::event(QEvent* event) {
     // Taken before QWidget sees it, so that Tab types a character here
     // instead of moving the focus.
     if (event->type() == QEvent::KeyPress) {
-        if (typesACharacter(*static_cast<QKeyEvent*>(event))) {
-            continueToMainWindow();
-        }
+        keyPressed(*static_cast<QKeyEvent*>(event));
         return true;
     }
     return QWidget::event(event);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A legend's hot spot with the focus would take Space as its own click.
+    if (event->type() == QEvent::KeyPress) {
+        keyPressed(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SplashWindow::keyPressed(const QKeyEvent& key) {
+    if (typesACharacter(key)) {
+        continueToMainWindow();
+        return;
+    }
+    // The arrows step through the legends' hot spots, each shown as its
+    // click shows it, so a screen reader reads its symbol and rule.
+    int step = 0;
+    if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Down) {
+        step = 1;
+    } else if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Up) {
+        step = -1;
+    }
+    if (step == 0 || spots_.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(spots_.size());
+    const auto at = std::find(spots_.begin(), spots_.end(), focusWidget());
+    const int next = at == spots_.end()
+                         ? (step > 0 ? 0 : count - 1)
+                         : (static_cast<int>(at - spots_.begin()) + step + count) % count;
+    HotSpot* spot = spots_[static_cast<std::size_t>(next)];
+    spot->click();
+    spot->setFocus(Qt::TabFocusReason);
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {

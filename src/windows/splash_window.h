@@ -2,8 +2,13 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
+#include <vector>
+
 namespace quillbay {
 
+class HotSpot;
 class SizedPictureBox;
 class SoundOutput;
 
@@ -26,6 +31,7 @@ class SplashWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -33,10 +39,12 @@ class SplashWindow : public QWidget {
   private:
     void centreOnScreen();
     void continueToMainWindow();
+    void keyPressed(const QKeyEvent& key);
 
     SizedPictureBox* Picture1_;
     SizedPictureBox* Picture2_;
     SizedPictureBox* Picture3_;
+    std::vector<HotSpot*> spots_; // the legends' hot spots, Label1 to Label6
     bool continued_ = false;
 };
 

@@ -48,10 +48,10 @@ def check_help(game, tree):
     help_window = tree.window(PRODUCT + DASH + "Help")
     assert is_window(help_window), help_window.getRoleName()
     first = description(help_window)
-    assert first.startswith("Welcome to Quillbay\nWhat you need\n"), first
+    assert first.startswith("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n"), first
     assert "Choose New Game from the File menu, or press Ctrl+N." in first, first
     game.key("Right")
-    wait_for(lambda: description(help_window).startswith("Setting Sail\n"),
+    wait_for(lambda: description(help_window).startswith("Page 2 of 6\nSetting Sail\n"),
              what="page 2's text")
     game.key("Right")
     wait_for(lambda: "Blue Wild, Marks off any one number" in description(help_window),
@@ -70,7 +70,7 @@ def check_about(game, tree):
     text = description(about)
     assert "From the makers of Tarnwick and Velmora." in text, text
     assert text.endswith("Fair winds and full cards!"), text
-    assert named(about, "Exit")
+    assert named(about, "Close About")
     game.key("Escape")
     wait_for(lambda: not tree_has(tree, PRODUCT + DASH + "About"), what="About to close")
 
@@ -124,7 +124,7 @@ def main(program, artifacts):
                  what="the spins label's new name")
         assert name(board.labels["Sheet no."]) == "Sheet no. 1"
         wait_for(lambda: enabled(board.spin_area), what="the spin area to be enabled")
-        wait_for(lambda: board.says(1).startswith("column 1, "), what="the card's first cell")
+        wait_for(lambda: board.says(1).isdigit(), what="the card's first cell")
         game.key("ctrl+q")
         wait_for(game.ended, timeout=10, what="the program to end")
     finally:

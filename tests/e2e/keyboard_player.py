@@ -10,7 +10,7 @@ from game_session import wait_for
 
 SPIN_ROW = 7  # the spin area stands below the reel row
 SHIP = 13
-BLANK = ("empty", "spinning", "")
+BLANK = ("empty", "not open yet", "spinning", "")
 
 
 def steps(start, goal, count):
@@ -70,7 +70,7 @@ class KeyboardPlayer:
         """At most one daub a spin, in column 1: the game earns no spin bonus and
         so ends soon, with some points for the table."""
         cells = [1 + 5 * r for r in range(5)]
-        ball = re.fullmatch(r"column 1, (\d+)", result)
+        ball = re.fullmatch(r"\d+", result)
         for cell in cells:
             said = self.board.says(cell)
             if (ball and said == result) or (result == "blue wild" and said != "daubed"):

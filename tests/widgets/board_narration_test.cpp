@@ -39,8 +39,8 @@ void startGame(BoardOnScreen& game, std::initializer_list<double> column1 = {}) 
 void daub(BoardOnScreen& game, int c, int r) {
     click(game.widget.picture(cellBox(c, r)));
     const Timers& timers = game.board.timers();
-    while (timers.enabled(TimerId::Timer5) || timers.enabled(TimerId::Timer6) ||
-           timers.enabled(TimerId::Timer8)) {
+    while (timers.enabled(TimerId::LineCheck) || timers.enabled(TimerId::LineFlash) ||
+           timers.enabled(TimerId::FullCardFlash)) {
         game.advance(50);
     }
 }

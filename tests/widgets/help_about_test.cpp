@@ -2,11 +2,13 @@
 #include "help_window.h"
 #include "hot_spot.h"
 #include "sized_picture_box.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_peek.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -191,19 +193,25 @@ class HelpAboutTest : public QObject {
         verifyPage(help, Pages[page - 1]);
     }
 
-    // A screen reader reads the page's words as the window's description, and
-    // the next page's once the page turns.
+    // A screen reader reads the page's number and words as the window's
+    // description, and is told the next page's once the page turns.
     void helpDescribesThePageShown() {
         Opened<HelpWindow> help;
         QVERIFY(help.activate());
+        auto* notice = help.window->findChild<quillbay::SpokenNotice*>();
+        QVERIFY(notice != nullptr);
+        QSignalSpy spoken(notice, &quillbay::SpokenNotice::spoken);
         QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay \u2014 Help"));
         QVERIFY(help.window->accessibleDescription().startsWith(
-            QStringLiteral("Welcome to Quillbay\nWhat you need\n")));
+            QStringLiteral("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         const QString page4 = help.window->accessibleDescription();
-        QVERIFY2(page4.startsWith(QStringLiteral("Bonus Sheets and Spins\n")), qPrintable(page4));
+        QVERIFY2(page4.startsWith(QStringLiteral("Page 4 of 6\nBonus Sheets and Spins\n")),
+                 qPrintable(page4));
+        QTRY_VERIFY(!spoken.isEmpty());
+        QVERIFY2(spoken.constLast().at(0).toString().contains(page4), qPrintable(page4));
         QVERIFY2(page4.contains(QStringLiteral("\nA number marked off, 200, 250\n")),
                  qPrintable(page4));
     }
