@@ -72,12 +72,11 @@ QString reelOpened(const GameState& before, const GameState& after, int column) 
         said += QStringLiteral(", ") + whereOnTheCard(after, column, face.number);
         break;
     case Shows::Skull:
-        if (after.stotal < before.stotal) {
+        // On a bonus sheet a skull may turn into a blue wild instead, said
+        // when it does.
+        if (!(after.BlueWildFrame == 1 && after.BlueWildColumn == column)) {
             said += QStringLiteral(", ") +
                     BoardNarration::tr("sheet total halved to %1").arg(after.stotal);
-        } else if (before.stotal == 0 || after.BonusSheet == 1) {
-            // Half of nothing is nothing; on a bonus sheet it may yet turn blue.
-            said += QStringLiteral(", ") + BoardNarration::tr("sheet total %1").arg(after.stotal);
         }
         break;
     case Shows::Money:

@@ -70,6 +70,7 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
 
     for (int box = 1; box <= BoxCount; ++box) {
         auto* view = new PictureView(this);
+        readAsMarkPlace(view); // before anything names it
         view->setObjectName(QStringLiteral("Picture%1").arg(box));
         view->setGeometry(twips::rect(ColumnX[static_cast<std::size_t>(columnOf(box) - 1)],
                                       RowY[static_cast<std::size_t>(rowOf(box) - 1)], BoxWidth,
@@ -77,7 +78,6 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
         view->setAccessibleDescription(accessibleDescriptionFor(box));
         view->setEnabled(false);
         view->installEventFilter(this);
-        readAsMarkPlace(view);
         connect(view, &QAbstractButton::clicked, this,
                 [this, box] { events_.deliver([box](Board& b) { b.clickPicture(box); }); });
         pictures_[box - 1] = view;
@@ -106,12 +106,12 @@ BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* paren
     }
 
     Labelspin_ = new HotSpot(this);
+    readAsMarkPlace(Labelspin_);
     Labelspin_->setObjectName(QStringLiteral("Labelspin"));
     Labelspin_->setGeometry(twips::rect(7350, 4920, 2010, 420));
     Labelspin_->setAccessibleName(words::translated(words::MapContext, words::PressToSpin));
     Labelspin_->setEnabled(false);
     Labelspin_->installEventFilter(this);
-    readAsMarkPlace(Labelspin_);
     connect(Labelspin_, &QAbstractButton::clicked, this,
             [this] { events_.deliver([](Board& b) { b.clickLabelspin(); }); });
 

@@ -37,8 +37,11 @@ struct HelpLine {
 inline constexpr HelpLine HelpPage1[] = {
     {HelpPart::Title, QT_TRANSLATE_NOOP("HelpPages", "Welcome to Quillbay")},
     {HelpPart::Heading, QT_TRANSLATE_NOOP("HelpPages", "What you need")},
-    {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "A screen of at least 800 \u00d7 600 pixels, a mouse and a sharp eye. Sound is "
-                     "played when the computer has it; the game plays just the same without.")},
+    {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "A screen of at least 800 \u00d7 600 pixels, and a mouse or the keyboard: the "
+                     "arrows move a mark over the board, Space clicks, S spins and T tells the "
+                     "scores. A screen reader such as Orca reads every window and says what "
+                     "happens. Sound plays when the computer has it; the game plays the same "
+                     "without.")},
     {HelpPart::Heading, QT_TRANSLATE_NOOP("HelpPages", "The object of the game")},
     {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "Quillbay is bingo for one player. Each sheet is a card of 25 numbers, and "
                      "every spin brings five results to mark them off with. Fill the card to win "

@@ -24,7 +24,7 @@ class KeyboardFocus {
 };
 
 // A control that Qt takes for a plain panel, read by a screen reader as the
-// push button it is.
+// push button it is. Call it before anything names the control.
 void readAsPushButton(QWidget* control);
 
 } // namespace quillbay

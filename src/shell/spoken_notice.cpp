@@ -1,6 +1,5 @@
 #include "spoken_notice.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace quillbay {
@@ -33,7 +32,9 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
     gather_.setSingleShot(true);
     gather_.setInterval(GatherMilliseconds);
     connect(&gather_, &QTimer::timeout, this, &SpokenNotice::speakNow);
-    show();
+    // Hidden until it has something to say: shown with its window, an empty
+    // notification would be read out.
+    hide();
 }
 
 void SpokenNotice::say(const QString& text) {
@@ -59,8 +60,9 @@ void SpokenNotice::speakNow() {
     const QString words = waiting_.join(QStringLiteral(". "));
     waiting_.clear();
     setAccessibleName(words);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // Showing it again is what a screen reader hears.
+    hide();
+    show();
     emit spoken(words);
 }
 

@@ -70,13 +70,14 @@ HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* pare
     picture1_->setObjectName(QStringLiteral("picture1"));
     picture1_->move(twips::point(90, 4840));
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    picture1_->setAccessibleName(QCoreApplication::translate("HelpPages", "Back"));
+    // Before anything names them, or a screen reader keeps them as panels.
     readAsPushButton(picture1_);
+    readAsPushButton(picture2_);
+    picture1_->setAccessibleName(QCoreApplication::translate("HelpPages", "Back"));
     picture2_->setObjectName(QStringLiteral("picture2"));
     picture2_->move(twips::point(2520, 4840));
     picture2_->setFocusPolicy(Qt::StrongFocus);
     picture2_->setAccessibleName(QCoreApplication::translate("HelpPages", "Next"));
-    readAsPushButton(picture2_);
     connect(picture1_, &SizedPictureBox::clicked, this, &HelpWindow::back);
     connect(picture2_, &SizedPictureBox::clicked, this, &HelpWindow::next);
 

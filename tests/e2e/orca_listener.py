@@ -2,16 +2,19 @@
 file under the test's own session bus, and what it said read back from that
 file. No speech synthesiser is needed; the file records every utterance."""
 
-import ast
 import os
+import pty
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
+import tty
 
 from game_session import wait_for
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: ((['\"]).*?\2)(?=\{|$)")
+# "SPEECH OUTPUT: 'words'{voice}", the words unescaped and maybe over lines.
+SPOKEN = re.compile(r"SPEECH OUTPUT: (['\"])(.*?)\1 ?\{", re.S)
 
 
 class Orca:
@@ -21,15 +24,48 @@ class Orca:
         self.log = os.path.join(self.folder, "orca-debug.txt")
         self.process = None
         self.mark = 0
+        self.copier = None
+        self.writer = None
 
     def start(self):
+        # Orca holds a debug file's lines back in a large buffer, but writes a
+        # terminal's line by line: its debug file is a pseudo-terminal, copied
+        # into the log as it comes.
+        reader, writer = pty.openpty()
+        tty.setraw(writer)
+        self.copier = threading.Thread(target=self._copy, args=(reader,), daemon=True)
+        self.copier.start()
+        # Orca refuses to start beside any other Orca of the same user, on any
+        # bus, and --replace would kill those. This one listens to the test's
+        # own bus only, so its look for others (pgrep) is told there are none.
+        shims = os.path.join(self.folder, "bin")
+        os.makedirs(shims)
+        with open(os.path.join(shims, "pgrep"), "w") as shim:
+            shim.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(shims, "pgrep"), 0o755)
+        environment = dict(os.environ, PATH=shims + os.pathsep + os.environ.get("PATH", ""))
         # Its own settings folder: the defaults, whatever the machine has.
         self.process = subprocess.Popen(
-            ["orca", "--replace", "-u", os.path.join(self.folder, "settings"),
-             "--debug-file", self.log],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["orca", "-u", os.path.join(self.folder, "settings"),
+             "--debug-file", os.ttyname(writer)],
+            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Held open here too: a terminal nobody holds reads as an error.
+        self.writer = writer
         wait_for(lambda: "Screen reader on." in " ".join(self.said()), timeout=30,
                  what="Orca to start")
+
+    def _copy(self, reader):
+        with open(self.log, "ab") as log:
+            while True:
+                try:
+                    chunk = os.read(reader, 65536)
+                except OSError:
+                    break  # Orca has gone and closed the terminal
+                if not chunk:
+                    break
+                log.write(chunk)
+                log.flush()
+        os.close(reader)
 
     def said(self):
         """Everything Orca has spoken, in order."""
@@ -38,13 +74,8 @@ class Orca:
                 text = f.read()
         except FileNotFoundError:
             return []
-        spoken = []
-        for match in SPOKEN.finditer(text):
-            try:
-                spoken.append(ast.literal_eval(match.group(1)))
-            except (ValueError, SyntaxError):
-                spoken.append(match.group(1)[1:-1])
-        return spoken
+        # The file indents the lines after an utterance's first.
+        return [re.sub(r"\n[ \t]+", "\n", match.group(2)) for match in SPOKEN.finditer(text)]
 
     def since_mark(self):
         return self.said()[self.mark:]
@@ -79,6 +110,9 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        if self.copier is not None:
+            os.close(self.writer)
+            self.copier.join(timeout=5)
         if os.path.exists(self.log):
             os.makedirs(self.artifacts, exist_ok=True)
             shutil.copy(self.log, os.path.join(self.artifacts, "orca-debug.txt"))
