@@ -41,16 +41,16 @@
         <extracomment>A button of the About window: closes it.</extracomment>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Close About</source>
+        <translation>Info schließen</translation>
+    </message>
 </context>
 <context>
     <name>BoardNames</name>
     <message>
         <source>empty</source>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>column %1, %2</source>
-        <translation>Spalte %1, %2</translation>
     </message>
     <message>
         <source>daubed</source>
@@ -108,6 +108,136 @@
         <source>card, row %1, column %2</source>
         <translation>Karte, Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>not open yet</source>
+        <translation>noch nicht offen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNarration</name>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>auf der Karte in Zeile %1</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>nicht auf der Karte</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>die Diagonale von oben links</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>die Diagonale von unten links</translation>
+    </message>
+    <message>
+        <source>reel %1: %2</source>
+        <translation>Walze %1: %2</translation>
+    </message>
+    <message>
+        <source>sheet total halved to %1</source>
+        <translation>Blattsumme halbiert auf %1</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>a free spin; it marks any number in its column</source>
+        <translation>eine Freidrehung; es markiert eine beliebige Zahl seiner Spalte</translation>
+    </message>
+    <message>
+        <source>marks any number in its column</source>
+        <translation>markiert eine beliebige Zahl seiner Spalte</translation>
+    </message>
+    <message>
+        <source>click it to take it up</source>
+        <translation>klick ihn an, um ihn aufzunehmen</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 mit dem weißen Joker markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 mit dem blauen Joker markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 mit FREI markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 markiert</translation>
+    </message>
+    <message>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>Blatt %1, ein Bonusblatt</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>Blatt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n Drehung gewonnen</numerusform>
+            <numerusform>%n Drehungen gewonnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reel %1: the skull turns into a blue wild</source>
+        <translation>Walze %1: der Totenkopf wird zum blauen Joker</translation>
+    </message>
+    <message>
+        <source>white wild taken up: click any number on the card</source>
+        <translation>weißer Joker aufgenommen: klick eine beliebige Zahl der Karte an</translation>
+    </message>
+    <message>
+        <source>line: %1, %2 points</source>
+        <translation>Reihe: %1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>volle Karte</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
+        <translation>Blattbonus %1 Punkte und %2 Drehungen; das Weiter-Schiff steht im mittleren Feld: klick es an für das nächste Blatt</translation>
+    </message>
+    <message>
+        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
+        <translation>Spielende: das Spielende-Schiff steht im mittleren Feld; klick es an, um das Spiel zu beenden</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1, ein Platz in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Drehungen übrig %1, Blattsumme %2, Gesamtsumme %3, Höchste Punktzahl %4, Blatt Nr. %5, FREI-Symbole %6 von %7</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
+        <translation>zählt die FREI-Symbole dieses Blatts bis drei: das dritte und jedes weitere bringt eine Freidrehung</translation>
+    </message>
 </context>
 <context>
     <name>BoardPictures</name>
@@ -135,6 +265,13 @@
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
         <translation>Benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
     </message>
 </context>
 <context>
@@ -257,10 +394,6 @@ Mit dem Programm öffnen, das dein Desktop dafür wählt?</translation>
     <message>
         <source>What you need</source>
         <translation>Was du brauchst</translation>
-    </message>
-    <message>
-        <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation>Einen Bildschirm mit mindestens 800 × 600 Pixeln, eine Maus und ein scharfes Auge. Ton gibt es, wenn der Rechner ihn hat; ohne spielt sich das Spiel genauso.</translation>
     </message>
     <message>
         <source>The object of the game</source>
@@ -546,6 +679,14 @@ und markieren</translation>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
         <translation>Das Fenster „Neues Spiel“ fragt, wer spielt. Tipp deinen Namen in das Feld oder öffne seine Liste und wähle einen der sieben zuletzt benutzten Namen, dann klick auf „Hier starten“.</translation>
     </message>
+    <message>
+        <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
+        <translation>Einen Bildschirm mit mindestens 800 × 600 Pixeln und eine Maus oder die Tastatur: die Pfeile bewegen eine Marke über das Brett, die Leertaste klickt, S dreht und T sagt den Punktestand. Ein Bildschirmleser wie Orca liest jedes Fenster vor und sagt, was geschieht. Ton gibt es, wenn der Rechner ihn hat; ohne spielt sich das Spiel genauso.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -569,6 +710,18 @@ und markieren</translation>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
+        <translation>Deine Summe von %1 steht auf Platz %2. Weiter (Eingabetaste) speichert sie; Escape lässt sie weg</translation>
     </message>
 </context>
 <context>
@@ -827,6 +980,15 @@ Symbol an</translation>
     <message>
         <source>Its rule will be written here.</source>
         <translation>Hier steht dann seine Regel.</translation>
+    </message>
+    <message>
+        <source>Symbols: Skull, Money and Free</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Symbole: Totenkopf, Geld und Frei</translation>
+    </message>
+    <message>
+        <source>Symbols: Blue Wild, White Wild and Ship</source>
+        <translation>Symbole: Blauer Joker, Weißer Joker und Schiff</translation>
     </message>
 </context>
 <context>

@@ -41,16 +41,16 @@
         <extracomment>A button of the About window: closes it.</extracomment>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Close About</source>
+        <translation>Cerrar Info</translation>
+    </message>
 </context>
 <context>
     <name>BoardNames</name>
     <message>
         <source>empty</source>
         <translation>vacía</translation>
-    </message>
-    <message>
-        <source>column %1, %2</source>
-        <translation>columna %1, %2</translation>
     </message>
     <message>
         <source>daubed</source>
@@ -108,6 +108,136 @@
         <source>card, row %1, column %2</source>
         <translation>cartón, fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>not open yet</source>
+        <translation>aún sin abrir</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNarration</name>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>en el cartón en la fila %1</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>no está en el cartón</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonal desde abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>reel %1: %2</source>
+        <translation>rodillo %1: %2</translation>
+    </message>
+    <message>
+        <source>sheet total halved to %1</source>
+        <translation>total de la hoja reducido a la mitad, %1</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>a free spin; it marks any number in its column</source>
+        <translation>una tirada gratis; marca un número cualquiera de su columna</translation>
+    </message>
+    <message>
+        <source>marks any number in its column</source>
+        <translation>marca un número cualquiera de su columna</translation>
+    </message>
+    <message>
+        <source>click it to take it up</source>
+        <translation>haz clic para recogerlo</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 marcado con el comodín blanco</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 marcado con el comodín azul</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 marcado con GRATIS</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 marcado</translation>
+    </message>
+    <message>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>hoja %1, una hoja bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>hoja %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tirada ganada</numerusform>
+            <numerusform>%n tiradas ganadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reel %1: the skull turns into a blue wild</source>
+        <translation>rodillo %1: la calavera se convierte en un comodín azul</translation>
+    </message>
+    <message>
+        <source>white wild taken up: click any number on the card</source>
+        <translation>comodín blanco recogido: pulsa cualquier número del cartón</translation>
+    </message>
+    <message>
+        <source>line: %1, %2 points</source>
+        <translation>línea: %1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>cartón lleno</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
+        <translation>bonus de hoja %1 puntos y %2 tiradas; el barco Seguir está en la casilla central: púlsalo para la hoja siguiente</translation>
+    </message>
+    <message>
+        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
+        <translation>fin de partida: el barco Fin de partida está en la casilla central; púlsalo para terminar la partida</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partida ha terminado con un total del jugador de %1, un récord</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partida ha terminado con un total del jugador de %1</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
+        <translation>cuenta los símbolos GRATIS de esta hoja hasta tres: el tercero y cada uno de los siguientes dan una tirada gratis</translation>
+    </message>
 </context>
 <context>
     <name>BoardPictures</name>
@@ -135,6 +265,13 @@
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
         <translation>Usado</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
@@ -257,10 +394,6 @@ Open it with the program your desktop chooses for it?</source>
     <message>
         <source>What you need</source>
         <translation>Qué necesitas</translation>
-    </message>
-    <message>
-        <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation>Una pantalla de al menos 800 × 600 píxeles, un ratón y buen ojo. El sonido suena si el ordenador lo tiene; sin él se juega exactamente igual.</translation>
     </message>
     <message>
         <source>The object of the game</source>
@@ -546,6 +679,14 @@ para marcarlo</translation>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
         <translation>La ventana «Nueva partida» pregunta quién juega. Escribe tu nombre en la casilla, o abre su lista y elige uno de los siete últimos nombres usados, y pulsa «Empezar aquí».</translation>
     </message>
+    <message>
+        <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
+        <translation>Una pantalla de al menos 800 × 600 píxeles, y un ratón o el teclado: las flechas mueven una marca por el tablero, Espacio hace clic, S tira y T dice los puntos. Un lector de pantalla como Orca lee cada ventana y dice lo que pasa. El sonido suena si el ordenador lo tiene; sin él se juega exactamente igual.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -569,6 +710,18 @@ para marcarlo</translation>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
         <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacío</translation>
+    </message>
+    <message>
+        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
+        <translation>Tu total de %1 queda en el puesto %2. Seguir (Intro) lo guarda; Escape lo deja fuera</translation>
     </message>
 </context>
 <context>
@@ -827,6 +980,15 @@ símbolo</translation>
     <message>
         <source>Its rule will be written here.</source>
         <translation>Aquí aparecerá su regla.</translation>
+    </message>
+    <message>
+        <source>Symbols: Skull, Money and Free</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Símbolos: Calavera, Dinero y Gratis</translation>
+    </message>
+    <message>
+        <source>Symbols: Blue Wild, White Wild and Ship</source>
+        <translation>Símbolos: Comodín azul, Comodín blanco y Barco</translation>
     </message>
 </context>
 <context>

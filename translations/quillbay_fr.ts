@@ -41,16 +41,16 @@
         <extracomment>A button of the About window: closes it.</extracomment>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Close About</source>
+        <translation>Fermer les infos</translation>
+    </message>
 </context>
 <context>
     <name>BoardNames</name>
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>column %1, %2</source>
-        <translation>colonne %1, %2</translation>
     </message>
     <message>
         <source>daubed</source>
@@ -108,6 +108,136 @@
         <source>card, row %1, column %2</source>
         <translation>carte, ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>not open yet</source>
+        <translation>pas encore ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>BoardNarration</name>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>sur la carte en ligne %1</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>pas sur la carte</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonale depuis le haut à gauche</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonale depuis le bas à gauche</translation>
+    </message>
+    <message>
+        <source>reel %1: %2</source>
+        <translation>rouleau %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>sheet total halved to %1</source>
+        <translation>total de la feuille réduit de moitié à %1</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>a free spin; it marks any number in its column</source>
+        <translation>un tour gratuit&#xa0;; il coche un numéro au choix de sa colonne</translation>
+    </message>
+    <message>
+        <source>marks any number in its column</source>
+        <translation>coche un numéro au choix de sa colonne</translation>
+    </message>
+    <message>
+        <source>click it to take it up</source>
+        <translation>cliquez-le pour le prendre</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 coché avec le joker blanc</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 coché avec le joker bleu</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 coché avec GRATUIT</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 coché</translation>
+    </message>
+    <message>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>feuille %1, une feuille bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>feuille %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tour gagné</numerusform>
+            <numerusform>%n tours gagnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reel %1: the skull turns into a blue wild</source>
+        <translation>rouleau %1&#xa0;: la tête de mort se change en joker bleu</translation>
+    </message>
+    <message>
+        <source>white wild taken up: click any number on the card</source>
+        <translation>joker blanc pris en main&#xa0;: cliquez un numéro de la carte</translation>
+    </message>
+    <message>
+        <source>line: %1, %2 points</source>
+        <translation>ligne&#xa0;: %1, %2 points</translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>carte pleine</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
+        <translation>bonus de feuille %1 points et %2 tours&#xa0;; le navire Continuer est dans la case du centre&#xa0;: cliquez-le pour la feuille suivante</translation>
+    </message>
+    <message>
+        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
+        <translation>fin de partie&#xa0;: le navire Fin de partie est dans la case du centre&#xa0;; cliquez-le pour finir la partie</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partie est finie avec un total du joueur de %1, un meilleur score</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partie est finie avec un total du joueur de %1</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
+        <translation>compte les symboles GRATUIT de cette feuille jusqu’à trois&#xa0;: le troisième et chacun des suivants donnent un tour gratuit</translation>
+    </message>
 </context>
 <context>
     <name>BoardPictures</name>
@@ -135,6 +265,13 @@
         <source>Used</source>
         <extracomment>Stamped across a wild that has been used.</extracomment>
         <translation>Utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>
@@ -257,10 +394,6 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     <message>
         <source>What you need</source>
         <translation>Ce qu’il vous faut</translation>
-    </message>
-    <message>
-        <source>A screen of at least 800 × 600 pixels, a mouse and a sharp eye. Sound is played when the computer has it; the game plays just the same without.</source>
-        <translation>Un écran d’au moins 800 × 600 pixels, une souris et l’œil vif. Le son est joué si l’ordinateur en dispose&#xa0;; sans lui, le jeu se joue de la même façon.</translation>
     </message>
     <message>
         <source>The object of the game</source>
@@ -546,6 +679,14 @@ pour le cocher</translation>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
         <translation>La fenêtre «&#xa0;Nouvelle partie&#xa0;» demande qui joue. Tapez votre nom dans la case, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur «&#xa0;Commencer ici&#xa0;».</translation>
     </message>
+    <message>
+        <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
+        <translation>Un écran d’au moins 800 × 600 pixels, et une souris ou le clavier&#xa0;: les flèches déplacent une marque sur le plateau, Espace clique, S lance un tour et T dit les scores. Un lecteur d’écran comme Orca lit chaque fenêtre et dit ce qui se passe. Le son est joué si l’ordinateur en dispose&#xa0;; sans lui, le jeu se joue de la même façon.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
@@ -569,6 +710,18 @@ pour le cocher</translation>
         <source>Continue</source>
         <extracomment>The high-score window&apos;s button that keeps the table and closes it.</extracomment>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
+        <translation>Votre total de %1 est à la place %2. Continuer (Entrée) l’enregistre&#xa0;; Échap le laisse de côté</translation>
     </message>
 </context>
 <context>
@@ -827,6 +980,15 @@ un symbole</translation>
     <message>
         <source>Its rule will be written here.</source>
         <translation>Sa règle s’écrira ici.</translation>
+    </message>
+    <message>
+        <source>Symbols: Skull, Money and Free</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Symboles&#xa0;: Tête de mort, Argent et Gratuit</translation>
+    </message>
+    <message>
+        <source>Symbols: Blue Wild, White Wild and Ship</source>
+        <translation>Symboles&#xa0;: Joker bleu, Joker blanc et Navire</translation>
     </message>
 </context>
 <context>

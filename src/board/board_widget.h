@@ -30,10 +30,12 @@ struct WindowPeek;
 // go back to the core through the board's events.
 //
 // The keyboard plays it too: the arrows, Home and End move a mark over the
-// boxes and the spin area, Space or Return clicks what the mark rests on, and
-// S clicks the spin area; T has a screen reader say the scoreboard. A key is turned into the very
-// click the mouse gives, so a disabled box stays deaf to both. The mark shows from the first arrow
-// key and hides again on a mouse click.
+// boxes and the spin area, Space or Return clicks what the mark rests on, S
+// clicks the spin area and T has a screen reader say the scoreboard. A key is
+// turned into the very click the mouse gives, so a disabled box stays deaf to
+// both. The mark shows from the first arrow key and hides again on a mouse
+// click; a screen reader is told of each box the mark reaches, and of what
+// happens on the board, through a notification.
 class BoardWidget : public QWidget {
     Q_OBJECT
   public:

@@ -98,7 +98,7 @@ void HighScoreWindow::sayTable() {
         said << QCoreApplication::translate("HighScores", "%1, empty").arg(k);
     }
     if (mainWindow_.ship() == ShipState::EntersTable) {
-        const std::int32_t total = scoreFromText(mainWindow_.ptotalCaption());
+        const std::int32_t total = mainWindow_.playerTotal();
         for (int place = 1; place <= 10; ++place) {
             const ScoreEntry& entry = state_.ScoreTable(place);
             if (entry.Name == state_.CurrentPlayer && entry.Score == total) {
