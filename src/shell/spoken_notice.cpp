@@ -1,6 +1,7 @@
 #include "spoken_notice.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace quillbay {
 
@@ -9,32 +10,40 @@ namespace {
 // Long enough to take in a daub and the line check 50 ms behind it.
 constexpr int GatherMilliseconds = 120;
 
-QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
-    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
+// One thing said: a notification to a screen reader, nothing on the screen.
+class Utterance : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Utterance(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QAccessibleInterface* utteranceInterface(const QString&, QObject* object) {
+    if (auto* utterance = qobject_cast<Utterance*>(object)) {
+        return new QAccessibleWidget(utterance, QAccessible::Notification);
     }
     return nullptr;
 }
 
 } // namespace
 
-SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
+SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
     static const bool installed = [] {
-        QAccessible::installFactory(noticeInterface);
+        QAccessible::installFactory(utteranceInterface);
         return true;
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("spokenNotice"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
     gather_.setSingleShot(true);
     gather_.setInterval(GatherMilliseconds);
     connect(&gather_, &QTimer::timeout, this, &SpokenNotice::speakNow);
-    // Hidden until it has something to say: shown with its window, an empty
-    // notification would be read out.
-    hide();
 }
 
 void SpokenNotice::say(const QString& text) {
@@ -59,14 +68,16 @@ void SpokenNotice::speakNow() {
     }
     const QString words = waiting_.join(QStringLiteral(". "));
     waiting_.clear();
-    setAccessibleName(words);
-    // Showing it again is what a screen reader hears.
-    hide();
-    show();
+    delete earlier_;
+    earlier_ = last_;
+    auto* utterance = new Utterance(window_);
+    utterance->setAccessibleName(words);
+    // Showing it is what a screen reader hears.
+    utterance->show();
+    last_ = utterance;
     emit spoken(words);
 }
 
-// Nothing to see.
-void SpokenNotice::paintEvent(QPaintEvent*) {}
-
 } // namespace quillbay
+
+#include "spoken_notice.moc"

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <QWidget>
+
+class QWidget;
 
 namespace quillbay {
 
 // What a screen reader should say when something happens away from the focus.
 // Qt 6.4 has no announcement event, and Orca cannot use its name or
 // description changes (their data is the object, not the words), but Orca
-// speaks a notification the moment it shows. This is one: an invisible,
-// one-pixel child that the mouse never meets. What is said within a moment is
+// speaks a notification the moment it shows. Each utterance is one: a new,
+// invisible, one-pixel child of the window that the mouse never meets, so no
+// screen reader can hold on to an old name. What is said within a moment is
 // said together, so a daub and the line it completes are not cut off halfway.
-class SpokenNotice : public QWidget {
+class SpokenNotice : public QObject {
     Q_OBJECT
   public:
-    explicit SpokenNotice(QWidget* parent);
+    explicit SpokenNotice(QWidget* window);
 
     void say(const QString& text);
     void say(const QStringList& sentences);
@@ -24,14 +28,15 @@ class SpokenNotice : public QWidget {
     // The words as they go to the screen reader.
     void spoken(const QString& words);
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     void speakNow();
 
+    QWidget* window_;
     QStringList waiting_;
     QTimer gather_;
+    // The utterance before the last stays a moment, while it is still read.
+    QPointer<QWidget> earlier_;
+    QPointer<QWidget> last_;
 };
 
 } // namespace quillbay

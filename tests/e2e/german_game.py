@@ -63,10 +63,10 @@ def main(program, artifacts):
         game.key("F1")
         help_window = tree.window("Quillbay" + DASH + "Hilfe")
         first = description(help_window)
-        assert first.startswith("Willkommen bei Quillbay\nWas du brauchst\n"), first
+        assert first.startswith("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n"), first
         assert "Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N." in first, first
         game.key("Right")
-        wait_for(lambda: description(help_window).startswith("Leinen los\n"), what="page 2's text")
+        wait_for(lambda: description(help_window).startswith("Seite 2 von 6\nLeinen los\n"), what="page 2's text")
         game.key("Right")
         wait_for(lambda: "Blauer Joker, Markiert eine beliebige Zahl" in description(help_window),
                  what="page 3's text")

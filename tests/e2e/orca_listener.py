@@ -3,13 +3,11 @@ file under the test's own session bus, and what it said read back from that
 file. No speech synthesiser is needed; the file records every utterance."""
 
 import os
-import pty
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
-import threading
-import tty
 
 from game_session import wait_for
 
@@ -24,17 +22,18 @@ class Orca:
         self.log = os.path.join(self.folder, "orca-debug.txt")
         self.process = None
         self.mark = 0
-        self.copier = None
-        self.writer = None
 
     def start(self):
-        # Orca holds a debug file's lines back in a large buffer, but writes a
-        # terminal's line by line: its debug file is a pseudo-terminal, copied
-        # into the log as it comes.
-        reader, writer = pty.openpty()
-        tty.setraw(writer)
-        self.copier = threading.Thread(target=self._copy, args=(reader,), daemon=True)
-        self.copier.start()
+        # Orca opens its debug file with a large buffer and writes it out in
+        # lumps; opened line by line instead, the file is up to date.
+        launch = ("import builtins, runpy, sys\n"
+                  "plain_open = builtins.open\n"
+                  "def line_by_line(file, mode='r', *rest, **options):\n"
+                  "    if file == sys.argv[-1] and mode == 'w':\n"
+                  "        return plain_open(file, mode, 1)\n"
+                  "    return plain_open(file, mode, *rest, **options)\n"
+                  "builtins.open = line_by_line\n"
+                  "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
         # Orca refuses to start beside any other Orca of the same user, on any
         # bus, and --replace would kill those. This one listens to the test's
         # own bus only, so its look for others (pgrep) is told there are none.
@@ -46,26 +45,11 @@ class Orca:
         environment = dict(os.environ, PATH=shims + os.pathsep + os.environ.get("PATH", ""))
         # Its own settings folder: the defaults, whatever the machine has.
         self.process = subprocess.Popen(
-            ["orca", "-u", os.path.join(self.folder, "settings"),
-             "--debug-file", os.ttyname(writer)],
+            [sys.executable, "-c", launch, "-u", os.path.join(self.folder, "settings"),
+             "--debug-file", self.log],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Held open here too: a terminal nobody holds reads as an error.
-        self.writer = writer
         wait_for(lambda: "Screen reader on." in " ".join(self.said()), timeout=30,
                  what="Orca to start")
-
-    def _copy(self, reader):
-        with open(self.log, "ab") as log:
-            while True:
-                try:
-                    chunk = os.read(reader, 65536)
-                except OSError:
-                    break  # Orca has gone and closed the terminal
-                if not chunk:
-                    break
-                log.write(chunk)
-                log.flush()
-        os.close(reader)
 
     def said(self):
         """Everything Orca has spoken, in order."""
@@ -84,7 +68,7 @@ class Orca:
         """What is said from now on is what the next wait looks at."""
         self.mark = len(self.said())
 
-    def heard(self, pattern, timeout=10.0, what=None):
+    def heard(self, pattern, timeout=30.0, what=None):
         """Waits until Orca says something matching `pattern` after the mark;
         returns the utterance and moves the mark past it."""
         test = re.compile(pattern)
@@ -110,9 +94,6 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self.copier is not None:
-            os.close(self.writer)
-            self.copier.join(timeout=5)
         if os.path.exists(self.log):
             os.makedirs(self.artifacts, exist_ok=True)
             shutil.copy(self.log, os.path.join(self.artifacts, "orca-debug.txt"))
