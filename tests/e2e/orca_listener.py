@@ -43,21 +43,25 @@ class Orca:
             shim.write("#!/bin/sh\nexit 1\n")
         os.chmod(os.path.join(shims, "pgrep"), 0o755)
         environment = dict(os.environ, PATH=shims + os.pathsep + os.environ.get("PATH", ""))
-        # Its own settings folder: the defaults, whatever the machine has.
+        # Its own settings folder: the defaults, whatever the machine has. With
+        # speech off no synthesiser is started, which on a busy machine could
+        # hold Orca up for seconds; the file still records every utterance.
         self.process = subprocess.Popen(
-            [sys.executable, "-c", launch, "-u", os.path.join(self.folder, "settings"),
-             "--debug-file", self.log],
+            [sys.executable, "-c", launch, "-d", "speech",
+             "-u", os.path.join(self.folder, "settings"), "--debug-file", self.log],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "Screen reader on." in " ".join(self.said()), timeout=30,
-                 what="Orca to start")
+        wait_for(lambda: "Startup complete" in self.text(), timeout=30, what="Orca to start")
+
+    def text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
 
     def said(self):
         """Everything Orca has spoken, in order."""
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-        except FileNotFoundError:
-            return []
+        text = self.text()
         # The file indents the lines after an utterance's first.
         return [re.sub(r"\n[ \t]+", "\n", match.group(2)) for match in SPOKEN.finditer(text)]
 
