@@ -49,7 +49,7 @@ std::string run(const std::string& command) {
 // What `pactl list sinks` says of the null sink's current latency.
 long sinkLatencyMicroseconds() {
     const std::string sinks = run("pactl list sinks 2>/dev/null");
-    const auto name = sinks.find("Name: nullsink");
+    const auto name = sinks.find("Name: " + recordedSink() + "\n");
     const auto latency = sinks.find("Latency: ", name == std::string::npos ? 0 : name);
     if (name == std::string::npos || latency == std::string::npos) {
         return -1;
@@ -59,16 +59,23 @@ long sinkLatencyMicroseconds() {
 
 } // namespace
 
+std::string recordedSink() {
+    const char* named = std::getenv("QUILLBAY_RECORDED_SINK");
+    return named != nullptr && *named != '\0' ? named : "nullsink";
+}
+
 bool pulseServerReachable() {
     return std::system("pactl info >/dev/null 2>&1") == 0;
 }
 
 NullSink::NullSink() {
-    if (run("pactl list short sinks 2>/dev/null").find("nullsink") != std::string::npos) {
+    if (run("pactl list short sinks 2>/dev/null").find("\t" + recordedSink() + "\t") !=
+        std::string::npos) {
         ready_ = true;
         return;
     }
-    loadedModule_ = run("pactl load-module module-null-sink sink_name=nullsink 2>/dev/null");
+    loadedModule_ =
+        run("pactl load-module module-null-sink sink_name=" + recordedSink() + " 2>/dev/null");
     while (!loadedModule_.empty() && loadedModule_.back() == '\n') {
         loadedModule_.pop_back();
     }
@@ -85,13 +92,15 @@ NullSinkRecording::NullSinkRecording(std::string path) : path_(std::move(path)) 
     // An idle null sink has rendered up to two seconds ahead, and holds every new
     // stream back until that has passed. A silent stream asking for a low latency
     // brings it down; recording starts once it has.
-    silence_ = spawn({"pacat", "--playback", "-d", "nullsink", "--latency-msec=10", "/dev/zero"});
+    silence_ =
+        spawn({"pacat", "--playback", "-d", recordedSink(), "--latency-msec=10", "/dev/zero"});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     while (sinkLatencyMicroseconds() > 50000 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    recorder_ = spawn({"parec", "-d", "nullsink.monitor", "--latency-msec=10", "--format=s16le",
-                       "--rate=44100", "--channels=2", "--file-format=wav", path_});
+    recorder_ =
+        spawn({"parec", "-d", recordedSink() + ".monitor", "--latency-msec=10", "--format=s16le",
+               "--rate=44100", "--channels=2", "--file-format=wav", path_});
 }
 
 std::optional<std::chrono::steady_clock::time_point> NullSinkRecording::start() {

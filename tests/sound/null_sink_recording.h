@@ -5,8 +5,13 @@
 #include <string>
 #include <sys/types.h>
 
-// Recording what the PulseAudio null sink `nullsink` plays, from its monitor.
+// Recording what a PulseAudio null sink plays, from its monitor.
 namespace quillbay::test {
+
+// The sink recorded: QUILLBAY_RECORDED_SINK, else the test session's `nullsink`.
+// The sound tests record a sink of their own, so the games of the end-to-end
+// tests, which play into the session's, can run beside them.
+std::string recordedSink();
 
 bool pulseServerReachable();
 

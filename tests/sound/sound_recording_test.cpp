@@ -38,8 +38,10 @@ class NullSinkPlayback : public testing::Test {
                             "run the tests through scripts/with-test-session.sh";
         }
         sink_ = std::make_unique<test::NullSink>();
-        ASSERT_TRUE(sink_->ready()) << "no null sink `nullsink`, and loading one failed";
-        setenv("PULSE_SINK", "nullsink", 1); // the player's stream goes to the recorded sink
+        ASSERT_TRUE(sink_->ready())
+            << "no null sink `" << test::recordedSink() << "`, and loading one failed";
+        // The player's stream goes to the recorded sink.
+        setenv("PULSE_SINK", test::recordedSink().c_str(), 1);
         path_ = (std::filesystem::temp_directory_path() /
                  ("quillbay-sound-" + std::to_string(getpid()) + ".wav"))
                     .string();
