@@ -122,7 +122,29 @@ std::optional<std::chrono::steady_clock::time_point> NullSinkRecording::start() 
 }
 
 std::string sinkInputs() {
-    return run("pactl list sink-inputs 2>/dev/null");
+    // The sink's index, from `pactl list short sinks`: "index<TAB>name<TAB>...".
+    const std::string sinks = run("pactl list short sinks 2>/dev/null");
+    const auto named = sinks.find("\t" + recordedSink() + "\t");
+    if (named == std::string::npos) {
+        return {};
+    }
+    const auto lineStart = sinks.rfind('\n', named);
+    const std::string index =
+        sinks.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                     named - (lineStart == std::string::npos ? 0 : lineStart + 1));
+    // Each stream's block starts with "Sink Input #" and names its sink by index.
+    const std::string all = run("pactl list sink-inputs 2>/dev/null");
+    std::string onSink;
+    std::size_t at = all.find("Sink Input #");
+    while (at != std::string::npos) {
+        const std::size_t next = all.find("Sink Input #", at + 1);
+        const std::string block = all.substr(at, next == std::string::npos ? next : next - at);
+        if (block.find("\tSink: " + index + "\n") != std::string::npos) {
+            onSink += block;
+        }
+        at = next;
+    }
+    return onSink;
 }
 
 NullSinkRecording::~NullSinkRecording() {

@@ -54,7 +54,8 @@ class NullSinkRecording {
     std::optional<std::chrono::steady_clock::time_point> start_;
 };
 
-// Every stream the sound server is playing, as `pactl list sink-inputs` tells them.
+// The streams the sound server plays into the recorded sink, as `pactl list
+// sink-inputs` tells them; streams into other sinks are other programs'.
 std::string sinkInputs();
 
 } // namespace quillbay::test
