@@ -2,17 +2,20 @@
 
 #include "line_text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillbay::line_file {
 namespace {
@@ -24,10 +27,33 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// What QSaveFile names its temporary: the file's name, a dot, six letters or digits.
+// writeLines' temporaries of the file: its prefix, then six letters or digits.
 QRegularExpression temporaryName(const QString& fileName) {
     return QRegularExpression(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        QRegularExpression::escape(temporaryPrefix(fileName)) + QStringLiteral("[A-Za-z0-9]{6}")));
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(fd, bytes.constData() + written,
+                                     static_cast<std::size_t>(bytes.size() - written));
+        if (done < 0 && errno == EINTR) {
+            continue;
+        }
+        if (done <= 0) {
+            return false;
+        }
+        written += done;
+    }
+    return true;
+}
+
+// The mode a new file gets: what the umask leaves of rw for everyone.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -106,8 +132,18 @@ bool isReplaceable(const QString& path) {
     return isRegularFile(path);
 }
 
+QString temporaryPrefix(const QString& fileName) {
+    return QLatin1Char('.') + fileName + QStringLiteral(".quillbay-save-");
+}
+
 bool writeLines(const QString& path, const QStringList& lines) {
     if (!isReplaceable(path)) {
+        return false;
+    }
+    // Through a link, the file it names is replaced and the link stays.
+    const QFileInfo named(path);
+    const QString target = named.isSymLink() ? named.canonicalFilePath() : path;
+    if (target.isEmpty()) {
         return false;
     }
     QByteArray bytes;
@@ -115,17 +151,26 @@ bool writeLines(const QString& path, const QStringList& lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a disk filling up fails the write itself: a failure
-    // while flushing a buffer would not stop commit() from replacing the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QFileInfo targetInfo(target);
+    QByteArray temporary = QFile::encodeName(targetInfo.dir().filePath(
+        temporaryPrefix(targetInfo.fileName()) + QStringLiteral("XXXXXX")));
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    struct stat old {};
+    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &old) == 0
+                            ? (old.st_mode & 07777)
+                            : newFileMode();
+    // Written unbuffered and synced before it takes the file's place, so a
+    // full disk fails here and a crash leaves the old file or the new one.
+    bool saved = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    saved = ::close(fd) == 0 && saved;
+    saved = saved && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!saved) {
+        ::unlink(temporary.constData());
     }
-    return file.commit();
+    return saved;
 }
 
 void removeStaleTemporaries(const QString& path) {
@@ -133,14 +178,16 @@ void removeStaleTemporaries(const QString& path) {
     QDir folder = target.dir();
     const QRegularExpression temporary = temporaryName(target.fileName());
     const QStringList candidates =
-        folder.entryList({target.fileName() + QStringLiteral(".*")},
+        folder.entryList({temporaryPrefix(target.fileName()) + QLatin1Char('*')},
                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const auto staleBefore =
+        static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch() - StaleTemporarySeconds);
     for (const QString& name : candidates) {
         const QString candidate = folder.filePath(name);
         struct stat status {};
         if (temporary.match(name).hasMatch() &&
             ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
-            S_ISREG(status.st_mode)) {
+            S_ISREG(status.st_mode) && status.st_mtime < staleBefore) {
             folder.remove(name);
         }
     }

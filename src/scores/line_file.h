@@ -26,18 +26,30 @@ inline const QString NotText = QStringLiteral("0");
 QStringList readLines(const QString& path, int count);
 
 // Replaces the file with the lines, in UTF-8, each ending with CR LF. The
-// replacement is atomic: on any failure the old file is left whole and the
-// result is false. Only a regular file is ever replaced: a link to one is
-// followed, but a device, a FIFO, a socket or a folder in the file's place
-// (or at the end of its link) is left alone and the write fails.
+// replacement is atomic: the lines go to a temporary beside the file (named
+// TemporaryName plus six letters or digits, a name no player would choose),
+// which then takes the file's place; on any failure the old file is left whole,
+// the temporary is removed and the result is false. Only a regular file is
+// ever replaced: a link to one is followed, but a device, a FIFO, a socket or a
+// folder in the file's place (or at the end of its link) is left alone and the
+// write fails.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Whether `path` may be written by writeLines: nothing is there yet, or a
 // regular file is, directly or at the end of a link.
 bool isReplaceable(const QString& path);
 
-// Removes what an interrupted writeLines of `path` left beside it: the
-// temporaries named after the file ("Data.XXXXXX"), regular files only.
+// The name of writeLines' temporary for the file `fileName`, without its six
+// letters or digits: ".Data.quillbay-save-".
+QString temporaryPrefix(const QString& fileName);
+
+// A temporary younger than this may be a save in flight, of this copy of the
+// game or of another; a save takes milliseconds.
+inline constexpr int StaleTemporarySeconds = 10 * 60;
+
+// Removes what a writeLines of `path` cut short by a crash left beside it: its
+// temporaries only, regular files only, and only those older than
+// StaleTemporarySeconds. Nothing a player named is ever touched.
 void removeStaleTemporaries(const QString& path);
 
 } // namespace quillbay::line_file

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +17,14 @@ struct FileFixture {
         if (file.open(QIODevice::WriteOnly)) {
             file.write(bytes);
         }
+    }
+
+    // Back-dates the file's modification time by `seconds`.
+    bool age(const QString& name, int seconds) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                QFileDevice::FileModificationTime);
     }
 
     QByteArray read(const QString& name) const {

@@ -262,8 +262,12 @@ TEST_P(OddPlace, IsReplacedOnlyWhenARegularFileIsThere) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(odd_places::ownTypeAt(place()), ownType);
     EXPECT_EQ(odd_places::typeAt(place()), targetType);
-    EXPECT_TRUE(QDir(elsewhere.folder.path()).entryList({"*.??????"}, QDir::Files).isEmpty());
-    EXPECT_TRUE(QDir(files.folder.path()).entryList({"f.*"}, QDir::Files).isEmpty());
+    // No temporary is left behind, beside the link or beside its target.
+    for (const FileFixture* folder : {&files, &elsewhere}) {
+        EXPECT_TRUE(QDir(folder->folder.path())
+                        .entryList({"*.quillbay-save-*"}, QDir::Files | QDir::Hidden)
+                        .isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddPlace,
@@ -274,27 +278,67 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OddPlace,
                              return std::string(odd_places::name(tested.param));
                          });
 
-TEST(LineFile, OnlyTheFilesOwnStaleTemporariesAreRemoved) {
+// A folder of look-alike names: what a player keeps beside the game, a copy's
+// save in flight, and one genuine leftover of a save cut short long ago.
+struct SweepCase {
+    const char* name;
+    int ageSeconds;
+    bool removed;
+};
+
+TEST(LineFile, TheSweepRemovesOnlyGenuineLeftovers) {
+    const QString temporary = quillbay::line_file::temporaryPrefix("Data");
+    const int stale = quillbay::line_file::StaleTemporarySeconds;
+    const std::vector<SweepCase> cases = {
+        {"Data", stale * 2, false},
+        {"Data.backup", stale * 2, false},
+        {"List.old123", stale * 2, false},
+        {"Data.bak", stale * 2, false},
+        {"Data.Ab9xYz", stale * 2, false}, // six letters or digits, but a player's name
+        {"Data.txt", stale * 2, false},
+        {".Data.quillbay-save-Ab9xY", stale * 2, false},   // five, not six
+        {".Data.quillbay-save-Ab9xYz7", stale * 2, false}, // seven
+        {".List.quillbay-save-Ab9xYz", 60, false},         // List's, and in flight
+        {".Data.quillbay-save-Cd3eFg", 5, false},          // another copy's save in flight
+        {".Data.quillbay-save-Cd3eF0", stale - 60, false}, // not yet old enough
+        {".Data.quillbay-save-Gh5iJk", stale * 2, true},   // the genuine leftover
+    };
     FileFixture files;
     FileFixture elsewhere;
-    const QStringList kept = {"Data",        "Data.txt",      "Data.abc12", "Data.abc1234",
-                              "List.Ab9xYz", "MyData.Ab9xYz", "Data.Ab9xY-"};
-    for (const QString& name : kept + QStringList{"Data.Ab9xYz", "Data.000000"}) {
-        files.write(name, "x");
+    for (const SweepCase& file : cases) {
+        files.write(file.name, "x");
+        ASSERT_TRUE(files.age(file.name, file.ageSeconds));
     }
+    // Leftover names that are not regular files are left alone too.
     elsewhere.write("target", "keep me");
-    ASSERT_TRUE(QFile::link(elsewhere.path("target"), files.path("Data.Lnk001")));
-    ASSERT_TRUE(QDir(files.folder.path()).mkdir("Data.Dir001"));
+    ASSERT_TRUE(QFile::link(elsewhere.path("target"), files.path(temporary + "Lnk001")));
+    ASSERT_TRUE(QDir(files.folder.path()).mkdir(temporary + "Dir001"));
 
     quillbay::line_file::removeStaleTemporaries(files.path("Data"));
 
-    QStringList left =
-        QDir(files.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    left.sort();
-    QStringList expected = kept + QStringList{"Data.Lnk001", "Data.Dir001"};
-    expected.sort();
-    EXPECT_EQ(left, expected);
+    for (const SweepCase& file : cases) {
+        EXPECT_EQ(QFileInfo::exists(files.path(file.name)), !file.removed) << file.name;
+    }
+    EXPECT_TRUE(QFileInfo(files.path(temporary + "Lnk001")).isSymLink());
+    EXPECT_TRUE(QFileInfo(files.path(temporary + "Dir001")).isDir());
     EXPECT_EQ(elsewhere.read("target"), "keep me");
+}
+
+// A save leaves nothing beside the file but the file, and keeps its mode.
+TEST(LineFile, ASaveLeavesNoTemporaryAndKeepsTheFilesMode) {
+    FileFixture files;
+    files.write("Data", "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(files.path("Data"), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(writeLines(files.path("Data"), {"0", "Ann"}));
+    EXPECT_EQ(files.read("Data"), "0\r\nAnn\r\n");
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(files.path("Data")) & modeBits,
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(
+        QDir(files.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"Data"});
 }
 
 } // namespace

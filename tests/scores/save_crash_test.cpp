@@ -1,6 +1,7 @@
 // A save killed at any moment leaves Data whole, the old table or the new one,
 // and the next start removes what the killed save left beside it.
 #include "file_fixture.h"
+#include "line_file.h"
 #include "save_crash_tables.h"
 #include "score_store.h"
 
@@ -70,7 +71,14 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldTableOrTheNewOneWhole) {
     }
     EXPECT_EQ(killed, 300);
 
-    // The next start clears what the killed saves left.
+    // The next start clears what the killed saves left, once they are old
+    // enough not to be another copy's save in flight.
+    const QStringList leftovers =
+        QDir(files.folder.path()).entryList({".*.quillbay-save-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(store.ensureFiles());
+    for (const QString& leftover : leftovers) {
+        EXPECT_TRUE(files.age(leftover, quillbay::line_file::StaleTemporarySeconds + 60));
+    }
     ASSERT_TRUE(store.ensureFiles());
     QStringList left = QDir(files.folder.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();

@@ -1,4 +1,5 @@
 #include "file_fixture.h"
+#include "line_file.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
 
@@ -225,15 +226,23 @@ TEST_F(ScoreStoreTest, ANameStartingWithU0feffIsNotAnEmptyEntry) {
     EXPECT_EQ(store.readKnownPlayers(), remembered);
 }
 
-TEST_F(ScoreStoreTest, TheStartRemovesWhatAnInterruptedSaveLeft) {
+TEST_F(ScoreStoreTest, TheStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
     files.write("Data", tableBytes(3));
-    files.write("Data.k3Xz9Q", "half a table");
-    files.write("List.Zz0000", "half a list");
-    files.write("Data.notes", "someone's notes");
+    const int old = quillbay::line_file::StaleTemporarySeconds + 60;
+    for (const char* leftover : {".Data.quillbay-save-k3Xz9Q", ".List.quillbay-save-Zz0000"}) {
+        files.write(leftover, "half a file");
+        ASSERT_TRUE(files.age(leftover, old));
+    }
+    // A player's own files, however alike the names.
+    for (const char* own : {"Data.notes", "Data.backup", "List.old123", "Data.k3Xz9Q"}) {
+        files.write(own, "someone's notes");
+        ASSERT_TRUE(files.age(own, old));
+    }
     ASSERT_TRUE(store.ensureFiles());
-    QStringList left = QDir(files.folder.path()).entryList(QDir::Files);
+    QStringList left = QDir(files.folder.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, QStringList({"Data", "Data.notes", "List"}));
+    EXPECT_EQ(left, QStringList({"Data", "Data.backup", "Data.k3Xz9Q", "Data.notes", "List",
+                                 "List.old123"}));
     EXPECT_EQ(files.read("Data"), tableBytes(3));
 }
 
