@@ -42,24 +42,30 @@ template <typename Entry> bool entersTable(const TenEntries<Entry>& table, std::
     return beatenCount(table, total) > 0;
 }
 
-// Used entries best first, ties in their old order, then the empty ones. A
-// table the game wrote is already so; one damaged or edited by hand is put in
-// order before an entry goes in, so the insert leaves it sorted.
-template <typename Entry> void putInOrder(TenEntries<Entry>& table) {
-    std::vector<Entry> entries(table.begin(), table.end());
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.isEmpty() != b.isEmpty()) {
-            return b.isEmpty();
-        }
-        return !a.isEmpty() && a.Score > b.Score;
-    });
-    std::copy(entries.begin(), entries.end(), table.begin());
+// How many entries a reader walks: those before the first empty one.
+template <typename Entry> int walkedCount(const TenEntries<Entry>& table) {
+    int walked = 0;
+    while (walked < TenEntries<Entry>::size() && !table(walked + 1).isEmpty()) {
+        ++walked;
+    }
+    return walked;
 }
 
-// Puts `entry` at position 11 - BeatenCount, moving the entries below it one
-// place down and dropping entry 10. With BeatenCount 0 nothing changes. A table
-// out of order (damaged, or edited by hand) is first sorted best first, ties
-// keeping their order, so that it is sorted after the insert.
+// The entries a reader walks, best first, ties in their old order. A table the
+// game wrote is already so; one damaged or edited by hand is put in order
+// before an entry goes in, so the walked part stays sorted. What stands behind
+// the first empty entry is nobody's entry and is left where it is.
+template <typename Entry> void putInOrder(TenEntries<Entry>& table) {
+    const auto walked = table.begin() + walkedCount(table);
+    std::stable_sort(table.begin(), walked,
+                     [](const Entry& a, const Entry& b) { return a.Score > b.Score; });
+}
+
+// Puts `entry` below every walked entry it does not beat, moving the entries
+// below it one place down and dropping entry 10. With BeatenCount 0 nothing
+// changes. On a table the game wrote this is position 11 - BeatenCount; on one
+// damaged or edited by hand the walked entries are first put in order, and the
+// entry never goes behind the first empty one, where no reader would find it.
 template <typename Entry>
 void enterScore(TenEntries<Entry>& table, int BeatenCount, const Entry& entry) {
     const int size = TenEntries<Entry>::size();
@@ -67,7 +73,14 @@ void enterScore(TenEntries<Entry>& table, int BeatenCount, const Entry& entry) {
         return;
     }
     putInOrder(table);
-    const int position = size + 1 - BeatenCount;
+    int position = 1;
+    const int walked = walkedCount(table);
+    while (position <= walked && table(position).Score >= entry.Score) {
+        ++position;
+    }
+    if (position > size) {
+        return;
+    }
     for (int k = size - 1; k >= position; --k) {
         table(k + 1) = table(k);
     }

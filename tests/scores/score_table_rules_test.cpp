@@ -91,35 +91,48 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"zeroTotalOnEmptyTable", {}, 0, 0, {}, 0}),
     [](const auto& tested) { return std::string(tested.param.what); });
 
-// A table out of order (a score beyond 32 bits read as 0, a hand-edited file)
-// is sorted by the insert, its ties in their old order.
-TEST(Entering, LeavesATableOutOfOrderSorted) {
+// A table out of order (a hand-edited file) has its walked entries sorted by
+// the insert, ties in their old order; what stands behind the first empty
+// entry stays where it was, one place down for the new entry.
+TEST(Entering, SortsOnlyTheEntriesBeforeTheFirstEmptyOne) {
     struct Case {
         const char* what;
-        std::vector<std::int32_t> scores;
+        std::vector<std::int32_t> scores; // -1: an empty entry ("0" Date) with a score of 0
         std::int32_t total;
-        std::vector<QString> names; // afterwards, from entry 1 down
+        std::vector<QString> names; // afterwards, from entry 1 down, "-" for an empty entry
     };
     const std::vector<Case> cases = {
-        {"tooLargeReadAsZero", {500, 0, 300}, 400, {"n1", "new", "n3", "n2"}},
+        {"walkedOutOfOrder", {500, 0, 300}, 400, {"n1", "new", "n3", "n2"}},
         {"reversed", {100, 200, 300}, 250, {"n3", "new", "n2", "n1"}},
         {"tiesKeepTheirOrder", {100, 300, 100, 300}, 200, {"n2", "n4", "new", "n1", "n3"}},
         {"belowEverything", {100, 300}, 50, {"n2", "n1", "new"}},
+        {"behindAnEmptyStayBehind", {500, -1, 900, 800}, 600, {"new", "n1", "-", "n3", "n4"}},
+        {"entryBeforeTheEmpty", {900, 100, -1, 700}, 600, {"n1", "new", "n2", "-", "n4"}},
+        {"emptyFirst", {-1, 900}, 50, {"new", "-", "n2"}},
     };
     for (const Case& c : cases) {
         ScoreTable table = tableOf(c.scores);
+        for (int k = 1; k <= static_cast<int>(c.scores.size()); ++k) {
+            if (c.scores[static_cast<std::size_t>(k - 1)] < 0) {
+                table(k) = {"0", "0", 0};
+            }
+        }
         quillbay::enterScore(table, quillbay::beatenCount(table, c.total),
                              {"today", "new", c.total});
         std::vector<QString> names;
-        std::int32_t previous = INT32_MAX;
-        for (const ScoreEntry& e : table) {
-            if (!e.isEmpty()) {
-                names.push_back(e.Name);
-                EXPECT_LE(e.Score, previous) << c.what;
-                previous = e.Score;
-            }
+        for (int k = 1; k <= static_cast<int>(c.names.size()); ++k) {
+            names.push_back(table(k).isEmpty() ? QStringLiteral("-") : table(k).Name);
         }
         EXPECT_EQ(names, c.names) << c.what;
+        // What a reader walks is in order, the new entry among it.
+        std::int32_t previous = INT32_MAX;
+        bool found = false;
+        for (int k = 1; k <= 10 && !table(k).isEmpty(); ++k) {
+            EXPECT_LE(table(k).Score, previous) << c.what;
+            previous = table(k).Score;
+            found = found || table(k).Name == QStringLiteral("new");
+        }
+        EXPECT_TRUE(found) << c.what;
     }
 }
 
