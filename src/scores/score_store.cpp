@@ -73,7 +73,7 @@ bool ScoreStore::ensureFiles() const {
 }
 
 QString ScoreStore::readBestScore() const {
-    return shownScoreText(readPadded(readPath(DataName), 3)[2]);
+    return readPadded(readPath(DataName), 3)[2];
 }
 
 std::int32_t ScoreStore::readTenthScore() const {

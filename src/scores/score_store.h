@@ -38,7 +38,7 @@ class ScoreStore {
     // exists in either folder. False if one could not be created.
     bool ensureFiles() const;
 
-    // Line 3 of Data, unparsed; "0" for a number beyond 32 bits.
+    // Line 3 of Data, unparsed: shown as written, whatever it holds.
     QString readBestScore() const;
     // Line 30 of Data as a number.
     std::int32_t readTenthScore() const;

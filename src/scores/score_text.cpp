@@ -1,7 +1,5 @@
 #include "score_text.h"
 
-#include <QRegularExpression>
-
 namespace quillbay {
 
 std::int32_t scoreFromText(const QString& text) {
@@ -9,14 +7,6 @@ std::int32_t scoreFromText(const QString& text) {
     const int value = text.trimmed().toInt(&ok, 10);
     static_assert(sizeof(int) == sizeof(std::int32_t));
     return ok ? value : 0;
-}
-
-QString shownScoreText(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString trimmed = text.trimmed();
-    bool fits = false;
-    trimmed.toInt(&fits, 10);
-    return !fits && number.match(trimmed).hasMatch() ? QStringLiteral("0") : text;
 }
 
 QString scoreFileText(std::int32_t score) {

@@ -11,10 +11,6 @@ namespace quillbay {
 // so a damaged line can never stop the game.
 std::int32_t scoreFromText(const QString& text);
 
-// A score line as the board shows it: unparsed, except that a number beyond 32
-// bits reads as "0", as it does for the table, so both show the same score.
-QString shownScoreText(const QString& text);
-
 // A score as a line of Data: plain decimal.
 QString scoreFileText(std::int32_t score);
 

@@ -190,27 +190,27 @@ TEST_F(ScoreStoreTest, TheBoardSeesTheFilesThroughTheAdapter) {
     EXPECT_EQ(files.read("List"), repeatedLine("0", 8));
 }
 
-// A score beyond 32 bits reads as 0 for the board and for the table alike, so a
-// new entry lands where the board's best score says it should.
-TEST_F(ScoreStoreTest, AScoreBeyond32BitsReadsAsZeroEverywhere) {
+// The board shows line 3 as written, whatever it holds; the table reads a score
+// beyond 32 bits, or one that is not a number, as 0.
+TEST_F(ScoreStoreTest, TheBestScoreIsShownAsWrittenAndTheTableReadsItAsANumber) {
     struct Case {
         const char* line;
-        const char* shown;
         std::int32_t score;
     };
     const std::vector<Case> cases = {
-        {"2147483647", "2147483647", 2147483647},
-        {"2147483648", "0", 0},
-        {" 99999999999999999999 ", "0", 0},
-        {"-2147483648", "-2147483648", -2147483647 - 1},
-        {"-2147483649", "0", 0},
-        {"seven", "seven", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {" 99999999999999999999 ", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", 0},
+        {"seven", 0},
+        {" 1000 ", 1000},
     };
     for (const Case& c : cases) {
         files.write("Data", crlfLines({"d1", "n1", c.line}) + repeatedLine("0", 27));
-        EXPECT_EQ(store.readBestScore(), c.shown) << c.line;
+        EXPECT_EQ(store.readBestScore(), c.line);
         EXPECT_EQ(store.readTable()(1).Score, c.score) << c.line;
-        EXPECT_EQ(ScoreFilesAdapter(store).readBestScore(), c.shown) << c.line;
+        EXPECT_EQ(ScoreFilesAdapter(store).readBestScore(), c.line);
     }
 }
 
