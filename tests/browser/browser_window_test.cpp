@@ -14,10 +14,12 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -435,6 +437,14 @@ void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage_data() {
         << "No computer called quillbay-nowhere.invalid could be found.";
     QTest::newRow("status 500") << "status-500"
                                 << "answered, but with an error (500) instead of the page.";
+    // A port on 127.0.0.1 that was free a moment ago: nothing listens there.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QTest::newRow("a server that does not answer")
+        << QStringLiteral("http://127.0.0.1:%1/tarnwick.html").arg(port)
+        << "The computer at 127.0.0.1 did not answer.";
 }
 
 void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
