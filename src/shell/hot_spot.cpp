@@ -27,4 +27,10 @@ void HotSpot::focusOutEvent(QFocusEvent* event) {
     keyboardFocus_.focusChanged(*this, *event);
 }
 
+bool HotSpot::focusNextPrevChild(bool next) {
+    const bool handled = QAbstractButton::focusNextPrevChild(next);
+    keyboardFocus_.tabbedTo(*this);
+    return handled;
+}
+
 } // namespace quillbay

@@ -20,6 +20,7 @@ class HotSpot : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     KeyboardFocus keyboardFocus_;

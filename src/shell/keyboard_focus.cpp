@@ -35,6 +35,13 @@ void KeyboardFocus::focusChanged(QWidget& control, const QFocusEvent& event) {
     }
 }
 
+void KeyboardFocus::tabbedTo(QWidget& control) {
+    if (control.hasFocus() && !shown_) {
+        shown_ = true;
+        control.update();
+    }
+}
+
 void KeyboardFocus::paint(QWidget& control, QPainter& painter) const {
     if (shown_ && control.hasFocus()) {
         paintFocusRing(painter, control.rect());

@@ -14,6 +14,9 @@ class KeyboardFocus {
   public:
     // From the control's focusInEvent and focusOutEvent.
     void focusChanged(QWidget& control, const QFocusEvent& event);
+    // Tab has come round to the control that holds the focus already, as it
+    // does in a window with one control: it shows the ring all the same.
+    void tabbedTo(QWidget& control);
     // Paints the ring round the control while the keyboard has brought the focus.
     void paint(QWidget& control, QPainter& painter) const;
 

@@ -51,4 +51,10 @@ void SizedPictureBox::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+bool SizedPictureBox::focusNextPrevChild(bool next) {
+    const bool handled = QWidget::focusNextPrevChild(next);
+    keyboardFocus_.tabbedTo(*this);
+    return handled;
+}
+
 } // namespace quillbay

@@ -6,6 +6,7 @@
 #include "odd_places.h"
 #include "save_failure_watch.h"
 #include "score_store.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_peek.h"
 
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -269,6 +271,30 @@ class HighScoreWindowTest : public QObject {
                                     "3, 1/3/25, Cy, 400", "4, 1/4/25, Dee, 300"}));
         QTest::keyClick(&s.window, Qt::Key_Escape);
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
+    }
+
+    // As the window opens a screen reader is told all ten places, and for an
+    // entry where the total stands and how it is kept.
+    void theTableIsToldAsItOpens() {
+        Setup s;
+        QSignalSpy spoken(s.window.findChild<quillbay::SpokenNotice*>(),
+                          &quillbay::SpokenNotice::spoken);
+        QVERIFY(openPatsEntryOf450(s));
+        QTRY_COMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.at(0).at(0).toString(),
+                 QStringLiteral("High scores. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. 3, 1/2/25, "
+                                "Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, empty. 7, "
+                                "empty. 8, empty. 9, empty. 10, empty. Your total of 450 stands "
+                                "in place 2. Continue (Return) saves it; Escape leaves it out")
+                     .arg(today()));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+
+        s.mainWindow.Ship = ShipState::Playing;
+        QVERIFY(activate(s.window));
+        QTRY_COMPARE(spoken.size(), 2);
+        QVERIFY(spoken.at(1).at(0).toString().endsWith(QStringLiteral("5, empty. 6, empty. 7, "
+                                                                      "empty. 8, empty. 9, "
+                                                                      "empty. 10, empty")));
     }
 
     void continueInShowModeOnlyCloses() {

@@ -1,4 +1,5 @@
 #include "about_window.h"
+#include "focus_ring.h"
 #include "help_window.h"
 #include "hot_spot.h"
 #include "sized_picture_box.h"
@@ -287,6 +288,28 @@ class HelpAboutTest : public QObject {
         QVERIFY(about.activate());
         QCOMPARE(about.window->pos(), QPoint(300, 200) + quillbay::twips::point(2295, 900));
         QCOMPARE(about.window->background(), QStringLiteral("ABOUT"));
+    }
+
+    // Its button says what it does, and Tab rings it; the mouse never sees a ring.
+    void aboutsButtonIsRingedOnlyWhenTabReachesIt() {
+        Opened<AboutWindow> about;
+        QVERIFY(about.activate());
+        QCOMPARE(about.label()->accessibleName(), QStringLiteral("Close About"));
+        const auto corner = [&about] {
+            const QImage shot = about.window->grab().toImage();
+            const QPoint at = about.label()->geometry().topLeft() * shot.devicePixelRatio();
+            return QColor(shot.pixel(at));
+        };
+        const QColor bare = corner();
+        QVERIFY(bare != quillbay::focus_ring::EdgeColour);
+        // The only control holds the focus from the start; Tab comes round to it.
+        QTRY_VERIFY(about.label()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(corner(), quillbay::focus_ring::EdgeColour);
+        // Focus given without the keyboard shows nothing.
+        about.label()->clearFocus();
+        about.label()->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(corner(), bare);
     }
 
     void aboutClosesWhenItLosesTheFocus() {

@@ -267,6 +267,34 @@ class SplashWindowTest : public QObject {
         QCOMPARE(s.gone(), continues);
     }
 
+    // The arrows step through the six legends, each shown as its click shows
+    // it, so a screen reader reads its name and rule; a key that types still
+    // continues from there.
+    void theArrowsStepThroughTheLegends() {
+        Setup s;
+        QVERIFY(s.shownAndActive());
+        const auto press = [](int key, const QString& text = {}) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        press(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), s.label("Label1"));
+        QCOMPARE(s.panel("Picture2"), QStringLiteral("ICONS1A"));
+        QCOMPARE(s.label("Label1")->accessibleName(), QStringLiteral("Skull"));
+        press(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), s.label("Label6"));
+        QCOMPARE(s.panel("Picture3"), QStringLiteral("ICONS2C"));
+        press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), s.label("Label1"));
+        QCOMPARE(s.picture("Picture2")->accessibleName(),
+                 QStringLiteral("Symbols: Skull, Money and Free"));
+        QCOMPARE(s.continued->count(), 0);
+        // Space on a legend is not its click: it sets sail.
+        press(Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(s.continued->count(), 1);
+        QVERIFY(s.gone());
+    }
+
     void losingTheFocusKeepsItOpen() {
         Setup s;
         QVERIFY(s.shownAndActive());
