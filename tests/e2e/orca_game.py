@@ -42,6 +42,16 @@ def high_scores(game, orca):
     game.key("Escape")
 
 
+def about(game, orca):
+    """About reads its words as it opens and names its button for what it does."""
+    game.key("alt+h")
+    game.key("Up", "Return")  # About is the Help menu's last item
+    orca.heard(r"From the makers of Tarnwick and Velmora\.", what="About's words")
+    game.key("Tab")
+    orca.heard(r"^Close About push button", what="About's button")
+    game.key("Escape")
+
+
 def start_game(game, orca, main_window):
     game.key("ctrl+n")
     orca.heard(r"^Player's name", what="the name box by its name")
@@ -68,6 +78,7 @@ def main(program, artifacts):
 
         help_pages(game, orca)
         high_scores(game, orca)
+        about(game, orca)
         start_game(game, orca, main_window)
 
         reel = orca.heard(r"^notification reel 1: ", what="the first reel box opening")
@@ -104,6 +115,10 @@ def main(program, artifacts):
                         what="Data to take the entry")
         lines = data.split(b"\r\n")
         assert lines[7] == b"Blind" and lines[8] == str(total).encode(), lines[:10]
+
+        # Every box the mark reached said it was focusable and focused, as Orca
+        # asks of Qt's controls.
+        assert "source states lack focused" not in orca.text(), "a box without focus states"
 
         game.key("ctrl+q")
         wait_for(game.ended, timeout=10, what="the program to end")
