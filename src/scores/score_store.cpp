@@ -1,6 +1,9 @@
 #include "score_store.h"
 
+#include "file_lock.h"
 #include "line_file.h"
+#include "player_slot_rules.h"
+#include "score_table_rules.h"
 #include "score_text.h"
 
 #include <QDir>
@@ -110,6 +113,16 @@ bool ScoreStore::writeTable(const ScoreTable& table) const {
     return line_file::writeLines(dataPath(), lines);
 }
 
+bool ScoreStore::saveEntry(const ScoreEntry& entry) const {
+    const FileLock lock(dataPath());
+    if (!lock.locked()) {
+        return false;
+    }
+    ScoreTable table = readTable();
+    enterScore(table, beatenCount(table, entry.Score), entry);
+    return writeTable(table);
+}
+
 QString ScoreStore::readCurrentPlayer() const {
     return readPadded(readPath(ListName), 1)[0];
 }
@@ -130,6 +143,14 @@ bool ScoreStore::writePlayerList(const QString& currentPlayer,
         lines << name;
     }
     return line_file::writeLines(listPath(), lines);
+}
+
+bool ScoreStore::savePlayer(const QString& name) const {
+    const FileLock lock(listPath());
+    if (!lock.locked()) {
+        return false;
+    }
+    return writePlayerList(name, rememberPlayer(readKnownPlayers(), name));
 }
 
 } // namespace quillbay

@@ -47,12 +47,20 @@ class ScoreStore {
     // The entries from the top down to the first empty one (at most ten).
     std::vector<ScoreEntry> readTableRows() const;
     bool writeTable(const ScoreTable& table) const;
+    // Enters `entry` into the table as Data holds it now and writes it: read,
+    // insert and write under the lock beside Data, so a second copy of the
+    // game saving at the same moment loses nothing. False, with Data as it
+    // was, when the lock did not come within a second or the write failed.
+    bool saveEntry(const ScoreEntry& entry) const;
 
     // Line 1 of List.
     QString readCurrentPlayer() const;
     // Lines 2 to 8 of List as slots 1 to 7.
     PlayerSlots readKnownPlayers() const;
     bool writePlayerList(const QString& currentPlayer, const PlayerSlots& knownPlayers) const;
+    // Makes `name` the current player and remembers it among the names List
+    // holds now, under the lock beside List, as saveEntry does for Data.
+    bool savePlayer(const QString& name) const;
 
   private:
     // Where a file is read: the written one once it exists.

@@ -41,8 +41,16 @@ bool PictureWindow::closesOnLosingFocus() const {
         return false;
     case FocusLoss::Closes:
         return true;
-    case FocusLoss::ClosesWithinTheGame:
-        return QApplication::activeWindow() != nullptr;
+    case FocusLoss::ClosesWithinTheGame: {
+        const QWidget* active = QApplication::activeWindow();
+        // A window of its own (a message about its save) leaves it open.
+        for (const QWidget* owner = active; owner != nullptr; owner = owner->parentWidget()) {
+            if (owner == this) {
+                return false;
+            }
+        }
+        return active != nullptr;
+    }
     }
     return false;
 }

@@ -135,22 +135,25 @@ void HighScoreWindow::runInsertMode() {
     state_.ScoreTable = store_.readTable();
     const std::int32_t total = mainWindow_.playerTotal();
     state_.BeatenCount = quillbay::beatenCount(state_.ScoreTable, total);
-    enterScore(state_.ScoreTable, state_.BeatenCount, {todayText(), state_.CurrentPlayer, total});
+    state_.entry = {todayText(), state_.CurrentPlayer, total};
+    enterScore(state_.ScoreTable, state_.BeatenCount, state_.entry);
     showRows(printedRows(state_.ScoreTable));
 }
 
 void HighScoreWindow::continueClicked() {
-    bool saved = true;
     if (mainWindow_.ship() == ShipState::EntersTable) {
+        // Entered into the table as Data holds it now, not as it was when the
+        // window opened: another copy of the game may have saved since.
+        if (!store_.saveEntry(state_.entry)) {
+            // The old table stays whole and the entry open: once the player
+            // has freed some room, Continue tries again.
+            showSaveFailure(QCoreApplication::translate("Messages", "The high scores"),
+                            store_.dataPath(), this);
+            return;
+        }
         mainWindow_.tableSaved();
-        // A failed save leaves the old table whole; the player is told.
-        saved = store_.writeTable(state_.ScoreTable);
     }
     close();
-    if (!saved) {
-        showSaveFailure(QCoreApplication::translate("Messages", "The high scores"),
-                        store_.dataPath());
-    }
 }
 
 void HighScoreWindow::showRows(std::vector<PrintedRow> rows) {

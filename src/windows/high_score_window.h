@@ -23,8 +23,9 @@ struct WindowPeek;
 // Form2: the ten best results, and the place where a finished game's total
 // enters the table. Each activation re-reads Data: with `Ship` EntersTable the total of
 // `ptotal` is entered in memory under the name the game was started with, and
-// "Continue" saves it (telling the player if it could not); otherwise the table is
-// only shown. Losing the focus closes the window without saving. Closing
+// "Continue" enters it into Data as the file stands then and saves it; a save
+// that fails is told and leaves the entry open, so Continue can try again.
+// Otherwise the table is only shown. Losing the focus closes the window without saving. Closing
 // discards everything the window holds.
 class HighScoreWindow : public PictureWindow {
     Q_OBJECT
@@ -43,6 +44,7 @@ class HighScoreWindow : public PictureWindow {
         quillbay::ScoreTable ScoreTable;
         QString CurrentPlayer;
         int BeatenCount = 0;
+        ScoreEntry entry; // the finished game's, in insert mode
     };
 
     void runShowMode();

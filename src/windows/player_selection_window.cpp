@@ -2,7 +2,6 @@
 
 #include "main_window_link.h"
 #include "player_name_validator.h"
-#include "player_slot_rules.h"
 #include "save_failure_notice.h"
 #include "score_store.h"
 #include "twips.h"
@@ -73,7 +72,6 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
 void PlayerSelectionWindow::activated() {
     setBackground(QStringLiteral("NEW"));
     KnownPlayers_ = store_.readKnownPlayers();
-    knownPlayersRead_ = true;
     // Names are appended to what the list holds already; the typed text stays.
     const QString typed = player_->currentText();
     for (const QString& name : KnownPlayers_) {
@@ -96,14 +94,11 @@ void PlayerSelectionWindow::startClicked() {
     }
     mainWindow_.setCaption(QLatin1Char(' ') + name);
     mainWindow_.setCurrentPlayer(name);
-    if (!knownPlayersRead_) {
-        // Shown but never activated (some window managers hold back the focus):
-        // the remembered names must not be overwritten with empty slots.
-        KnownPlayers_ = store_.readKnownPlayers();
-    }
-    // A failed save leaves the old List whole; the game starts all the same,
-    // under the name chosen here, and the player is told.
-    const bool saved = store_.writePlayerList(name, rememberPlayer(KnownPlayers_, name));
+    // The name is remembered among those List holds now, under its lock, so
+    // a second copy of the game starting a game at the same moment keeps its
+    // name too. A failed save leaves the old List whole; the game starts all
+    // the same, under the name chosen here, and the player is told.
+    const bool saved = store_.savePlayer(name);
     close();
     mainWindow_.startTimer0();
     if (!saved) {
@@ -121,7 +116,6 @@ void PlayerSelectionWindow::reset() {
     player_->clear();
     player_->setEditText(selectPrompt());
     KnownPlayers_ = PlayerSlots{};
-    knownPlayersRead_ = false;
 }
 
 } // namespace quillbay

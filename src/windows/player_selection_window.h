@@ -36,7 +36,6 @@ class PlayerSelectionWindow : public PictureWindow {
     QComboBox* player_;
     QPushButton* start_;
     PlayerSlots KnownPlayers_;
-    bool knownPlayersRead_ = false;
 };
 
 } // namespace quillbay

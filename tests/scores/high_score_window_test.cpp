@@ -1,5 +1,6 @@
 #include "fake_main_window.h"
 #include "file_fixture.h"
+#include "file_lock.h"
 #include "file_size_limit.h"
 #include "high_score_window.h"
 #include "hot_spot.h"
@@ -215,46 +216,81 @@ class HighScoreWindowTest : public QObject {
         QCOMPARE(WindowPeek::rowsShown(s.window).at(0).name, QStringLiteral("Anna"));
     }
 
-    void aFailedSaveIsShownAndTheOldTableKept_data() {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("fullDisk") << true;
-        QTest::newRow("linkToFifo") << false;
+    // A save that fails (a full disk, a FIFO where Data should be, another
+    // copy of the game holding the lock) is shown and keeps the old table and
+    // the entry open: Ship stays, the window stays, and Continue once the fault
+    // is gone saves the entry.
+    void aFailedSaveIsShownAndTheEntryKeptForAnotherTry_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fullDisk") << "fullDisk";
+        QTest::newRow("linkToFifo") << "linkToFifo";
+        QTest::newRow("lockedByAnotherCopy") << "lockedByAnotherCopy";
     }
-
-    void aFailedSaveIsShownAndTheOldTableKept() {
-        QFETCH(bool, fullDisk);
+    void aFailedSaveIsShownAndTheEntryKeptForAnotherTry() {
+        QFETCH(QString, fault);
         Setup s;
         FileFixture elsewhere;
-        if (fullDisk) {
-            s.files.write("Data", fourEntries());
-        } else {
+        const bool fifo = fault == QLatin1String("linkToFifo");
+        if (fifo) {
             QVERIFY(odd_places::make(odd_places::Kind::LinkToFifo, s.files.path("Data"),
                                      elsewhere.folder.path()));
+        } else {
+            s.files.write("Data", fourEntries());
         }
         // Not read through a FIFO: that would wait for a writer.
-        const QByteArray before = fullDisk ? s.files.read("Data") : QByteArray();
+        const QByteArray before = fifo ? QByteArray() : s.files.read("Data");
         s.mainWindow.CurrentPlayer = QStringLiteral("Anna");
         s.mainWindow.Ship = ShipState::EntersTable;
         s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
+        auto* continueSpot = s.window.findChild<HotSpot*>(QStringLiteral("Label1"));
         {
             std::optional<FileSizeLimit> full;
-            if (fullDisk) {
+            std::optional<quillbay::FileLock> otherCopy;
+            if (fault == QLatin1String("fullDisk")) {
                 full.emplace(8);
+            } else if (fault == QLatin1String("lockedByAnotherCopy")) {
+                otherCopy.emplace(s.files.path("Data"));
+                QVERIFY(otherCopy->locked());
             }
-            QTest::mouseClick(s.window.findChild<HotSpot*>(QStringLiteral("Label1")),
-                              Qt::LeftButton);
+            QTest::mouseClick(continueSpot, Qt::LeftButton);
         }
-        QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
+        QVERIFY(s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
         QCOMPARE(takeSaveFailures(),
                  QStringList{QStringLiteral("The high scores could not be saved to %1.")
                                  .arg(QDir::toNativeSeparators(s.files.path("Data")))});
-        if (fullDisk) {
-            QCOMPARE(s.files.read("Data"), before);
-        } else {
+        QVERIFY(s.window.isVisible()); // the message, the window's own, did not close it
+        if (fifo) {
             QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});
+            QVERIFY(QFile::remove(s.files.path("Data"))); // the player clears the way
+        } else {
+            QCOMPARE(s.files.read("Data"), before);
         }
+
+        QVERIFY(activate(s.window));
+        QTest::mouseClick(continueSpot, Qt::LeftButton);
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
+        QVERIFY(takeSaveFailures().isEmpty());
+        QVERIFY(s.files.read("Data").startsWith(
+            crlfLines({today().toUtf8().constData(), "Anna", "9999"})));
+    }
+
+    // Continue enters the total into Data as it stands then: what another copy
+    // of the game saved while this window stood open is kept.
+    void continueEntersIntoTheTableAsDataHoldsItThen() {
+        Setup s;
+        QVERIFY(openPatsEntryOf450(s));
+        const QByteArray other =
+            crlfLines({"2/2/25", "Zed", "800"}) + fourEntries().left(fourEntries().size() - 9);
+        s.files.write("Data", other);
+        QTest::keyClick(&s.window, Qt::Key_Return);
+        QCOMPARE(s.mainWindow.Ship, ShipState::TableSaved);
+        const QByteArray data = s.files.read("Data");
+        QVERIFY2(data.startsWith(crlfLines({"2/2/25", "Zed", "800", "1/1/25", "Ann", "500"}) +
+                                 crlfLines({today().toUtf8().constData(), "Pat", "450"})),
+                 data.constData());
     }
 
     // A screen reader reads the painted table row by row.

@@ -1,4 +1,5 @@
 #include "file_fixture.h"
+#include "file_lock.h"
 #include "line_file.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
@@ -244,6 +245,42 @@ TEST_F(ScoreStoreTest, TheStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
     EXPECT_EQ(left, QStringList({"Data", "Data.backup", "Data.k3Xz9Q", "Data.notes", "List",
                                  "List.old123"}));
     EXPECT_EQ(files.read("Data"), tableBytes(3));
+}
+
+// Two copies of the game save in turn, each from what it read before the
+// other saved: both entries and both names stand.
+TEST_F(ScoreStoreTest, SavesOfTwoCopiesBothStand) {
+    const ScoreStore otherCopy(files.folder.path());
+    ASSERT_TRUE(store.ensureFiles());
+    ASSERT_TRUE(store.saveEntry({"d", "Ann", 300}));
+    ASSERT_TRUE(otherCopy.saveEntry({"d", "Bea", 500}));
+    ASSERT_TRUE(store.saveEntry({"d", "Cy", 400}));
+    const ScoreTable table = store.readTable();
+    EXPECT_EQ(table(1).Name, "Bea");
+    EXPECT_EQ(table(2).Name, "Cy");
+    EXPECT_EQ(table(3).Name, "Ann");
+    EXPECT_TRUE(table(4).isEmpty());
+
+    ASSERT_TRUE(store.savePlayer("Ann"));
+    ASSERT_TRUE(otherCopy.savePlayer("Bea"));
+    EXPECT_EQ(store.readCurrentPlayer(), "Bea");
+    EXPECT_EQ(store.readKnownPlayers()(1), "Bea");
+    EXPECT_EQ(store.readKnownPlayers()(2), "Ann");
+}
+
+// A copy holding the lock makes the other's save fail, leaving the file as it
+// was, once the lock has not come within a second.
+TEST_F(ScoreStoreTest, ASaveWaitsForTheLockAndFailsWithoutIt) {
+    ASSERT_TRUE(store.ensureFiles());
+    const QByteArray before = files.read("Data");
+    {
+        const quillbay::FileLock otherCopy(store.dataPath());
+        ASSERT_TRUE(otherCopy.locked());
+        EXPECT_FALSE(store.saveEntry({"d", "Ann", 300}));
+        EXPECT_TRUE(store.savePlayer("Ann")); // List has a lock of its own
+    }
+    EXPECT_EQ(files.read("Data"), before);
+    EXPECT_TRUE(store.saveEntry({"d", "Ann", 300}));
 }
 
 } // namespace
