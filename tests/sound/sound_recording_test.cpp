@@ -246,10 +246,14 @@ TEST_F(NullSinkPlayback, TheMixerListsTheStreamByTheGamesNameIconAndRole) {
 TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesAndTheStopEndsThem) {
     SoundPlayer player;
     ASSERT_TRUE(player.hasDevice());
+    // When each call came, in ms: on a busy machine this thread may wake late, and
+    // the pieces are held to the calls as they came.
+    std::vector<double> calls;
     const test::WavData recorded = record([&] {
         const auto first = Clock::now();
         for (int cell = 0; cell < 25; ++cell) {
             std::this_thread::sleep_until(first + cell * 75ms);
+            calls.push_back(1000 * at(Clock::now()));
             player.play(101);
         }
         player.stop();
@@ -257,10 +261,11 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesAndTheStopEndsThem) {
     const std::vector<double> levels = envelope(recorded);
 
     // Anything at all, the soft tail included: the pieces run from the first start
-    // to the stop, 24 × 75 ms, and nothing of the last start rings on.
+    // to the stop, in the same tick as the 25th start (24 × 75 ms on an idle
+    // machine), and nothing of the last start rings on.
     const std::vector<Burst> sound = bursts(levels, 0.001, 200);
     ASSERT_EQ(sound.size(), 1u);
-    EXPECT_NEAR(sound[0].length, 1.8, 0.08);
+    EXPECT_NEAR(sound[0].length, (calls.back() - calls.front()) / 1000, 0.08);
 
     // Each start is heard as a tick of its own.
     std::vector<double> onsets;
@@ -276,15 +281,25 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesAndTheStopEndsThem) {
     ASSERT_GE(onsets.size(), 24u);
     ASSERT_LE(onsets.size(), 25u);
     std::vector<double> gaps;
+    std::vector<double> calledGaps;
     for (std::size_t i = 1; i < onsets.size(); ++i) {
         gaps.push_back(onsets[i] - onsets[i - 1]);
+        calledGaps.push_back(calls[i] - calls[i - 1]);
     }
-    const double mean =
-        std::accumulate(gaps.begin(), gaps.end(), 0.0) / static_cast<double>(gaps.size());
-    EXPECT_NEAR(mean, 75, 5);
-    for (double gap : gaps) {
-        EXPECT_NEAR(gap, 75, 20); // one device period either way
+    auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) /
+               static_cast<double>(values.size());
+    };
+    EXPECT_NEAR(mean(gaps), mean(calledGaps), 5);
+    double furthest = 0;
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        SCOPED_TRACE("start " + std::to_string(i + 1));
+        // Within a few ms on an idle machine (bench/sound_onset times it); a busy
+        // one can hold the sound thread back for longer.
+        EXPECT_NEAR(gaps[i], calledGaps[i], 20);
+        furthest = std::max(furthest, std::abs(gaps[i] - calledGaps[i]));
     }
+    std::printf("pieces heard within %.0f ms of their calls' spacing\n", furthest);
 }
 
 } // namespace
