@@ -265,9 +265,16 @@ def check_session(levels, sounds, marks):
     tick = sounds[101]
     scores = [likeness(levels, i * STEP, tick, 0.035)
               for i in range(round(marks["start"] / STEP), round((marks["start"] + 4) / STEP))]
-    pieces = [marks["start"] + i * STEP for i, score in enumerate(scores)
-              if score > 0.8 and score == max(scores[max(0, i - 6):i + 7]) and
-              difference(levels, marks["start"] + i * STEP, tick, 0.035) < 0.5]
+    matches = [marks["start"] + i * STEP for i, score in enumerate(scores)
+               if score > 0.8 and score == max(scores[max(0, i - 6):i + 7]) and
+               difference(levels, marks["start"] + i * STEP, tick, 0.035) < 0.5]
+    # The reveal's run of starts: the reel reveal's first box, a second after the
+    # last cell, can sound like 101's start (113's does), and is checked below.
+    pieces = matches[:1]
+    for match in matches[1:]:
+        if match - pieces[-1] > 0.5:
+            break
+        pieces.append(match)
     gaps = [b - a for a, b in zip(pieces, pieces[1:])]
     # The stop comes in the same tick as the 25th start, so 24 are heard, on
     # the 75 ms schedule as a whole.
