@@ -147,6 +147,11 @@ bool writeLines(const QString& path, const QStringList& lines) {
         return false;
     }
     QByteArray bytes;
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF))) {
+        // A first line that starts with U+FEFF (a name may) would read as a
+        // byte-order mark and lose it: a mark before it keeps it.
+        bytes += Utf8ByteOrderMark.toByteArray();
+    }
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += "\r\n";

@@ -193,6 +193,14 @@ TEST(LineFile, AU0feffNameRoundTrips) {
     EXPECT_EQ(readLines(files.path("f"), 3), lines);
 }
 
+// A first line that starts with U+FEFF is not taken for a byte-order mark.
+TEST(LineFile, AU0feffFirstLineRoundTrips) {
+    FileFixture files;
+    const QStringList lines{Feff + "Ann", "0"};
+    ASSERT_TRUE(writeLines(files.path("f"), lines));
+    EXPECT_EQ(readLines(files.path("f"), 2), lines);
+}
+
 TEST(LineFile, WritesUtf8WithCrLfAfterEveryLine) {
     FileFixture files;
     ASSERT_TRUE(writeLines(files.path("f"), {"0", QString::fromUtf8("Zo\xC3\xAB"), ""}));
