@@ -65,10 +65,6 @@
         <translation>Spielende-Schiff</translation>
     </message>
     <message>
-        <source>spinning</source>
-        <translation>dreht sich</translation>
-    </message>
-    <message>
         <source>skull</source>
         <translation>Totenkopf</translation>
     </message>

@@ -65,10 +65,6 @@
         <translation>barco Fin de partida</translation>
     </message>
     <message>
-        <source>spinning</source>
-        <translation>girando</translation>
-    </message>
-    <message>
         <source>skull</source>
         <translation>calavera</translation>
     </message>

@@ -65,10 +65,6 @@
         <translation>navire Fin de partie</translation>
     </message>
     <message>
-        <source>spinning</source>
-        <translation>en rotation</translation>
-    </message>
-    <message>
         <source>skull</source>
         <translation>tête de mort</translation>
     </message>

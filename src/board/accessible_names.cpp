@@ -22,14 +22,15 @@ QString accessibleNameFor(int, const BoxFace& face) {
     switch (face.shows) {
     case Shows::Nothing: return {};
     case Shows::Empty: return said(QT_TRANSLATE_NOOP("BoardNames", "empty"));
-    // Between the spin's splash and its box's turn in the reveal.
-    case Shows::ClearedReel: return said(QT_TRANSLATE_NOOP("BoardNames", "not open yet"));
+    // The spin's splash and the wait for the box's turn in the reveal say the
+    // same, so a spin renames each reel box once, not seven times.
+    case Shows::ClearedReel:
+    case Shows::Splash: return said(QT_TRANSLATE_NOOP("BoardNames", "not open yet"));
     case Shows::Number: return QString::number(face.number);
     // The flash turns the chests; they are still daubed cells.
     case Shows::Chest: return said(QT_TRANSLATE_NOOP("BoardNames", "daubed"));
     case Shows::ContinueShip: return said(QT_TRANSLATE_NOOP("BoardNames", "Continue ship"));
     case Shows::GameOverShip: return said(QT_TRANSLATE_NOOP("BoardNames", "Game Over ship"));
-    case Shows::Splash: return said(QT_TRANSLATE_NOOP("BoardNames", "spinning"));
     case Shows::Skull: return said(QT_TRANSLATE_NOOP("BoardNames", "skull"));
     case Shows::Free: return said(QT_TRANSLATE_NOOP("BoardNames", "FREE"));
     case Shows::Money: return said(QT_TRANSLATE_NOOP("BoardNames", "MONEY"));

@@ -10,7 +10,7 @@ from game_session import wait_for
 
 SPIN_ROW = 7  # the spin area stands below the reel row
 SHIP = 13
-BLANK = ("empty", "not open yet", "spinning", "")
+BLANK = ("empty", "not open yet", "")
 
 
 def steps(start, goal, count):

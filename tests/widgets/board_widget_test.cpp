@@ -245,7 +245,7 @@ class BoardWidgetTest : public QObject {
         row("held white wild", 29, Shows::HeldWhiteWild, 4, "white wild, taken up");
         row("used blue wild", 28, Shows::UsedBlueWild, 0, "used blue wild");
         row("used white wild", 29, Shows::UsedWhiteWild, 0, "used white wild");
-        row("splash", 29, Shows::Splash, 3, "spinning");
+        row("splash", 29, Shows::Splash, 3, "not open yet");
     }
     void accessibleNames() {
         QFETCH(int, box);
