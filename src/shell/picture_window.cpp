@@ -7,8 +7,25 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quillbay {
+namespace {
+
+std::function<bool()>& outsideWindowOfTheGame() {
+    static std::function<bool()> test;
+    return test;
+}
+
+// How often, and how far apart, a focus gone outside is asked about.
+constexpr int OutsideFocusTries = 10;
+constexpr int OutsideFocusStepMs = 50;
+
+} // namespace
+
+void PictureWindow::setOutsideWindowOfTheGame(std::function<bool()> test) {
+    outsideWindowOfTheGame() = std::move(test);
+}
 
 PictureWindow::PictureWindow(const PictureWindowShape& shape,
                              std::function<QPoint()> mainWindowPosition, QWidget* parent)
@@ -29,8 +46,13 @@ bool PictureWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         move(mainWindowPosition_() + activationPlace_);
         activated();
-    } else if (event->type() == QEvent::WindowDeactivate && isVisible() && closesOnLosingFocus()) {
-        close();
+    } else if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        if (closesOnLosingFocus()) {
+            close();
+        } else if (focusLoss_ == FocusLoss::ClosesWithinTheGame &&
+                   QApplication::activeWindow() == nullptr && outsideWindowOfTheGame()) {
+            checkOutsideFocus(OutsideFocusTries);
+        }
     }
     return QWidget::event(event);
 }
@@ -39,8 +61,6 @@ bool PictureWindow::closesOnLosingFocus() const {
     switch (focusLoss_) {
     case FocusLoss::Stays:
         return false;
-    case FocusLoss::Closes:
-        return true;
     case FocusLoss::ClosesWithinTheGame: {
         const QWidget* active = QApplication::activeWindow();
         // A window of its own (a message about its save) leaves it open.
@@ -53,6 +73,20 @@ bool PictureWindow::closesOnLosingFocus() const {
     }
     }
     return false;
+}
+
+void PictureWindow::checkOutsideFocus(int triesLeft) {
+    if (!isVisible() || isActiveWindow() || QApplication::activeWindow() != nullptr) {
+        return; // back with the game, or its own windows' rule has spoken
+    }
+    if (outsideWindowOfTheGame()()) {
+        close();
+        return;
+    }
+    if (triesLeft > 1) {
+        QTimer::singleShot(OutsideFocusStepMs, this,
+                           [this, triesLeft] { checkOutsideFocus(triesLeft - 1); });
+    }
 }
 
 void PictureWindow::setBackground(const QString& name) {

@@ -13,9 +13,8 @@ namespace quillbay {
 // What losing the focus does to a picture window.
 enum class FocusLoss {
     Stays,
-    Closes,
-    // Closes when another window of the game takes the focus, and stays when
-    // another program does.
+    // Closes when another window of the game takes the focus, the browser's
+    // windows counted as the game's, and stays when another program does.
     ClosesWithinTheGame,
 };
 
@@ -44,6 +43,10 @@ class PictureWindow : public QWidget {
 
     void placeForOpening();
 
+    // Whether a window outside this program that holds the focus is one of
+    // the game's (the browser's, a program of its own). The game sets it once.
+    static void setOutsideWindowOfTheGame(std::function<bool()> test);
+
     // The name of the bitmap the window shows, empty before it has one.
     QString background() const { return backgroundName_; }
 
@@ -58,6 +61,9 @@ class PictureWindow : public QWidget {
 
   private:
     bool closesOnLosingFocus() const;
+    // Focus gone outside the program: asks, a few times while the desktop
+    // settles on the new window, whether it is one of the game's.
+    void checkOutsideFocus(int triesLeft);
 
     QPoint openingPlace_;
     QPoint activationPlace_;

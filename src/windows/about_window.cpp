@@ -10,7 +10,7 @@ namespace quillbay {
 namespace {
 
 constexpr PictureWindowShape Form5{
-    "Form5", {4950, 5190}, {2295, 780}, {2295, 900}, FocusLoss::Closes};
+    "Form5", {4950, 5190}, {2295, 780}, {2295, 900}, FocusLoss::ClosesWithinTheGame};
 
 const QString AboutPicture = QStringLiteral("ABOUT");
 

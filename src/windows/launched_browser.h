@@ -24,6 +24,8 @@ class LaunchedBrowser : public WebBrowser {
     // notice, one at a time, instead of doing nothing.
     void show(browser::protocol::View View) override;
     void close() override { launcher_.closeBrowser(); }
+    // The running browser program's process, or 0.
+    qint64 processId() const { return launcher_.isRunning() ? launcher_.processId() : 0; }
 
   private:
     QString gameFolder_;

@@ -1,10 +1,12 @@
 #include "play_game.h"
 
+#include "active_window_process.h"
 #include "fonts.h"
 #include "game_language.h"
 #include "game_windows.h"
 #include "launched_browser.h"
 #include "main_window.h"
+#include "picture_window.h"
 #include "pictures.h"
 #include "score_files_adapter.h"
 #include "score_location.h"
@@ -41,6 +43,12 @@ int playGame(QApplication& app, StartWatch* watch) {
     ScoreFilesAdapter files(store);
     GameWindows windows(store);
     LaunchedBrowser browser;
+    // The browser is a window of the game: the focus going to it closes the
+    // windows that close when another window of the game takes the focus.
+    PictureWindow::setOutsideWindowOfTheGame([&browser] {
+        const qint64 process = browser.processId();
+        return process != 0 && activeWindowProcess() == process;
+    });
 
     std::unique_ptr<MainWindow> mainWindow;
     // The splash deletes itself when it closes.
@@ -71,7 +79,9 @@ int playGame(QApplication& app, StartWatch* watch) {
     }
     splash->show();
 
-    return app.exec();
+    const int status = app.exec();
+    PictureWindow::setOutsideWindowOfTheGame({});
+    return status;
 }
 
 } // namespace quillbay

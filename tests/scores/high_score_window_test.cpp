@@ -205,6 +205,19 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(s.files.read("Data").contains("Pat\r\n450\r\n"));
     }
 
+    // The browser is a window of the game: the focus going to it is the
+    // player leaving the entry, which closes unsaved as for the board.
+    void focusGoneToTheBrowserClosesTheEntryUnsaved() {
+        quillbay::PictureWindow::setOutsideWindowOfTheGame([] { return true; });
+        Setup s;
+        QVERIFY(openPatsEntryOf450(s));
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
+        QCOMPARE(s.files.read("Data"), fourEntries());
+        quillbay::PictureWindow::setOutsideWindowOfTheGame({});
+    }
+
     void theEntryCarriesTheNameTheGameHolds() {
         Setup s;
         s.files.write("Data", fourEntries());

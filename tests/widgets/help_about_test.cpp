@@ -2,6 +2,7 @@
 #include "focus_ring.h"
 #include "help_window.h"
 #include "hot_spot.h"
+#include "picture_window.h"
 #include "sized_picture_box.h"
 #include "spoken_notice.h"
 #include "twips.h"
@@ -312,12 +313,44 @@ class HelpAboutTest : public QObject {
         QCOMPARE(corner(), bare);
     }
 
-    void aboutClosesWhenItLosesTheFocus() {
-        Opened<AboutWindow> about;
-        QVERIFY(about.activate());
-        QVERIFY(!about.gone());
-        QVERIFY(about.activate(&about.elsewhere));
-        QVERIFY(about.gone());
+    // One focus-loss rule: About closes when another window of the game takes
+    // the focus, the browser's (a program of its own) counted as the game's,
+    // and stays when another program's window does; help stays in every case.
+    void theFocusLossRule_data() {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("takesTheFocus");
+        QTest::addColumn<bool>("closes");
+        for (const bool about : {true, false}) {
+            const char* window = about ? "About" : "help";
+            QTest::addRow("%s, a window of the game", window) << about << "game" << about;
+            QTest::addRow("%s, the browser", window) << about << "browser" << about;
+            QTest::addRow("%s, another program", window) << about << "another program" << false;
+        }
+    }
+    void theFocusLossRule() {
+        QFETCH(bool, about);
+        QFETCH(QString, takesTheFocus);
+        QFETCH(bool, closes);
+        const bool browser = takesTheFocus == QLatin1String("browser");
+        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser] { return browser; });
+        Opened<AboutWindow> aboutWindow;
+        Opened<HelpWindow> helpWindow;
+        QPointer<quillbay::PictureWindow> window =
+            about ? static_cast<quillbay::PictureWindow*>(aboutWindow.window) : helpWindow.window;
+        QVERIFY(about ? aboutWindow.activate() : helpWindow.activate());
+        if (takesTheFocus == QLatin1String("game")) {
+            QVERIFY(aboutWindow.activate(&aboutWindow.elsewhere));
+        } else {
+            QApplication::setActiveWindow(nullptr); // the focus leaves the program
+        }
+        if (closes) {
+            QTRY_VERIFY(window.isNull());
+        } else {
+            // Given the time the browser's answer would take to close it.
+            QTest::qWait(700);
+            QVERIFY(!window.isNull() && window->isVisible());
+        }
+        quillbay::PictureWindow::setOutsideWindowOfTheGame({});
     }
 
     void aboutsExitButtonClosesIt() {
