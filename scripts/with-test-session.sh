@@ -9,20 +9,38 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  # Xvfb picks the first free display number and locks it as it takes it, so
-  # two sessions started together (two test runs on one machine) never share one.
-  told=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >/dev/null 2>&1 &
-  started+=($!)
-  for _ in $(seq 100); do [ -s "$told" ] && break; sleep 0.1; done
-  display=$(head -n 1 "$told")
-  rm -f "$told"
-  [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$display"
+  # Each number is tried by starting Xvfb on it: Xvfb locks the number as it
+  # takes it and gives up at once when another server holds it, so two sessions
+  # started together (two test runs on one machine) never share a display, as
+  # they could when a free number was looked for first. It writes the number to
+  # descriptor 3 once it takes connections. Numbers from 90 on stay clear of
+  # the displays people start by hand.
+  unset DISPLAY
+  for n in $(seq 90 189); do
+    told=$(mktemp)
+    Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >/dev/null 2>&1 &
+    xvfb=$!
+    # On a busy machine a server takes seconds to come up; this waits for it.
+    while kill -0 "$xvfb" 2>/dev/null && [ ! -s "$told" ]; do sleep 0.05; done
+    if [ -s "$told" ]; then
+      rm -f "$told"
+      started+=("$xvfb")
+      export DISPLAY=":$n"
+      break
+    fi
+    rm -f "$told"
+  done
+  [ -n "${DISPLAY:-}" ] || { echo "no free display for Xvfb" >&2; exit 1; }
   openbox >/dev/null 2>&1 &
   started+=($!)
   # A window shown before the window manager runs is never given the focus.
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # (Before, "no such atom on any window" passed for the manager's mark.)
+  managed=false
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { managed=true; break; }
+    sleep 0.1
+  done
+  $managed || { echo "openbox did not start" >&2; exit 1; }
 fi
 
 # The tests read the game's English words; the game would otherwise speak the
@@ -35,7 +53,7 @@ if ! pactl info >/dev/null 2>&1; then
   pulseaudio -D --exit-idle-time=-1 --system=false -n \
     --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
     >/dev/null 2>&1 || true
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
   pactl set-default-sink nullsink >/dev/null 2>&1 || true
   trap 'cleanup; pulseaudio --kill >/dev/null 2>&1 || true' EXIT
 fi

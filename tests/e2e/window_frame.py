@@ -23,20 +23,26 @@ GLYPH_CONTRAST = 24
 
 
 def start_xvfb():
-    """Xvfb on a display number it picks itself, the first free one, which it
-    locks as it takes it. Picking a number by looking for free lock files
-    first let two tests started together (two test runs on one machine) take
-    the same number: the second server failed, and its test went on against
-    the first one's display and window manager."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as told:
-        number = told.readline().strip()  # written once the server takes connections
-    assert number, "Xvfb did not start"
-    return xvfb, f":{number}"
+    """Xvfb on a display of its own. Each number is tried by starting Xvfb on it:
+    Xvfb locks the number as it takes it and gives up at once when another
+    server holds it. Looking for a free number first let two tests started
+    together (two test runs on one machine) take the same one: the second
+    server failed, and its test went on against the first one's display and
+    window manager."""
+    for n in range(140, 240):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", f":{n}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as told:
+            # The number once it takes connections; nothing if it gave up.
+            taken = told.readline().strip()
+        if taken:
+            return xvfb, f":{n}"
+        xvfb.wait()
+    raise AssertionError("no free X display")
 
 
 class Xfwm4Session:
@@ -61,8 +67,9 @@ class Xfwm4Session:
         self.processes.append(subprocess.Popen(
             ["xfwm4", "--compositor=off", "--sm-client-disable"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env))
+        # A busy machine can take many seconds to bring xfwm4 and its settings up.
         wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                 what="xfwm4")
+                 timeout=30, what="xfwm4")
 
     def stop(self):
         for process in reversed(self.processes):
