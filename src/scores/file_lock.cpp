@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillbay {
@@ -20,24 +21,40 @@ QString FileLock::lockName(const QString& fileName) {
 
 FileLock::FileLock(const QString& path, int waitMilliseconds) {
     const QFileInfo file(path);
-    const QByteArray lockPath = QFile::encodeName(file.dir().filePath(lockName(file.fileName())));
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        return;
-    }
+    path_ = QFile::encodeName(file.dir().filePath(lockName(file.fileName())));
     const QDeadlineTimer deadline(waitMilliseconds);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            ::close(fd);
+    while (true) {
+        const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
             return;
         }
-        QThread::msleep(10);
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(fd);
+                return;
+            }
+            QThread::msleep(10);
+        }
+        // The holder before removed the lock file as it let go: a lock on the
+        // removed file locks nothing, so take the one now at the path.
+        struct stat held {};
+        struct stat there {};
+        if (::fstat(fd, &held) == 0 && ::stat(path_.constData(), &there) == 0 &&
+            held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd);
+        if (deadline.hasExpired()) {
+            return;
+        }
     }
-    fd_ = fd;
 }
 
 FileLock::~FileLock() {
     if (fd_ >= 0) {
+        // Removed while still held, so the folder keeps only the game's files.
+        ::unlink(path_.constData());
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }

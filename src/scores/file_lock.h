@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quillbay {
@@ -7,7 +8,8 @@ namespace quillbay {
 // An advisory lock beside a file of the game (".Data.quillbay-lock" beside
 // Data), held for one read, change and write of the file, so that two copies
 // of the game saving at once both keep what they saved. The system lets it go
-// when its holder ends, however it ends.
+// when its holder ends, however it ends; the holder removes the lock file as
+// it lets go, so nothing stays beside Data and List.
 class FileLock {
   public:
     // How long a save waits for another copy's save before it reports a failure.
@@ -26,6 +28,7 @@ class FileLock {
     static QString lockName(const QString& fileName);
 
   private:
+    QByteArray path_;
     int fd_ = -1;
 };
 

@@ -281,6 +281,9 @@ TEST_F(ScoreStoreTest, ASaveWaitsForTheLockAndFailsWithoutIt) {
     }
     EXPECT_EQ(files.read("Data"), before);
     EXPECT_TRUE(store.saveEntry({"d", "Ann", 300}));
+    // The locks are gone with their saves: the folder holds the game's files.
+    EXPECT_EQ(QDir(files.folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Data", "List"}));
 }
 
 } // namespace
