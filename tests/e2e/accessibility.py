@@ -17,6 +17,11 @@ def is_window(node):
     return node.getRoleName() in ("window", "frame")
 
 
+def fresh_state(node):
+    node.clearCache()
+    return node.getState()
+
+
 def named(window, text):
     """The controls of a window that go by that name."""
     return [node for node in walk(window) if name(node) == text]
@@ -50,6 +55,10 @@ def check_help(game, tree):
     first = description(help_window)
     assert first.startswith("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n"), first
     assert "Choose New Game from the File menu, or press Ctrl+N." in first, first
+    # A key sent before the window has the focus goes to the board.
+    wait_for(lambda: any(fresh_state(node).contains(accessible_tree.pyatspi.STATE_FOCUSED)
+                         for node in named(help_window, "Back") + named(help_window, "Next")),
+             what="the help window to hold the focus")
     game.key("Right")
     wait_for(lambda: description(help_window).startswith("Page 2 of 6\nSetting Sail\n"),
              what="page 2's text")
