@@ -265,9 +265,13 @@ def check_session(levels, sounds, marks):
     tick = sounds[101]
     scores = [likeness(levels, i * STEP, tick, 0.035)
               for i in range(round(marks["start"] / STEP), round((marks["start"] + 4) / STEP))]
+    # A start also reaches the tick's own peak within a window: the fading end
+    # of 103 just before the reveal can have the tick's shape, never its attack.
+    first = round(marks["start"] / STEP)
     matches = [marks["start"] + i * STEP for i, score in enumerate(scores)
                if score > 0.8 and score == max(scores[max(0, i - 6):i + 7]) and
-               difference(levels, marks["start"] + i * STEP, tick, 0.035) < 0.5]
+               difference(levels, marks["start"] + i * STEP, tick, 0.035) < 0.5 and
+               max(levels[first + i - 1:first + i + 2]) >= 0.7 * max(tick[:2])]
     # The reveal's run of starts: the reel reveal's first box, a second after the
     # last cell, can sound like 101's start (113's does), and is checked below.
     pieces = matches[:1]
