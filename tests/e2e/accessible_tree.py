@@ -4,6 +4,7 @@ under the session bus that dbus-run-session gives the test."""
 import re
 
 import pyatspi
+from gi.repository import GLib
 
 from game_session import wait_for
 
@@ -39,9 +40,20 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
+def gone(error):
+    """The object left the tree while it was asked: a spoken notice comes and goes."""
+    return "No such object path" in str(error) or "Unknown object" in str(error)
+
+
 def walk(node):
+    try:
+        found = children(node)
+    except GLib.GError as error:
+        if gone(error):
+            return
+        raise
     yield node
-    for child in children(node):
+    for child in found:
         if child is not None:
             yield from walk(child)
 
@@ -87,8 +99,13 @@ class Board:
         self.labels = {}
         self.spin_area = None
         for node in walk(frame):
-            role = node.getRoleName()
-            text = description(node)
+            try:
+                role = node.getRoleName()
+                text = description(node)
+            except GLib.GError as error:
+                if gone(error):
+                    continue
+                raise
             card = re.fullmatch(r"card, row (\d), column (\d)", text)
             reel = re.fullmatch(r"reel, column (\d)", text)
             if card:
