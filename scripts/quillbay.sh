@@ -59,8 +59,13 @@ case "$mode" in
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build default
-    # The default test preset leaves the benchmarks out (-LE bench).
-    exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)"
+    # The default test preset leaves the benchmarks out (-LE bench). A test that
+    # fails is run once more before the run fails: the end-to-end tests drive
+    # real programs (Orca, the window manager, the sound server) whose own
+    # timing on a loaded machine can still lose an event; a fault that fails
+    # twice fails the run.
+    exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)" \
+      --repeat until-pass:2
     ;;
   bench)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
