@@ -3,6 +3,7 @@
 #include "browser_frame.h"
 #include "browser_protocol.h"
 #include "browser_window.h"
+#include "link_command.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -82,12 +83,18 @@ void GameLink::readMessages() {
     }
     reader_.append(QByteArrayView(buffer.data(), got));
     while (const std::optional<QByteArray> message = reader_.next()) {
-        if (*message == protocol::Raise) {
+        switch (commandFor(*message)) {
+        case LinkCommand::Raise:
             frame_.bringToFront();
-        } else if (*message == protocol::Quit) {
+            break;
+        case LinkCommand::Quit:
             QCoreApplication::exit(0);
-        } else if (*message == protocol::Status) {
+            break;
+        case LinkCommand::Status:
             write(protocol::StatusReply.toByteArray() + status() + '\n');
+            break;
+        case LinkCommand::Ignore:
+            break;
         }
     }
 }

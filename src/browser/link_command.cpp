@@ -1,0 +1,20 @@
+#include "link_command.h"
+
+#include "browser_protocol.h"
+
+namespace quillbay::browser {
+
+LinkCommand commandFor(QByteArrayView message) {
+    if (message == protocol::Raise) {
+        return LinkCommand::Raise;
+    }
+    if (message == protocol::Quit) {
+        return LinkCommand::Quit;
+    }
+    if (message == protocol::Status) {
+        return LinkCommand::Status;
+    }
+    return LinkCommand::Ignore;
+}
+
+} // namespace quillbay::browser
