@@ -18,6 +18,11 @@ def showing(tree, title):
                for w in tree.windows())
 
 
+def focused(node):
+    node.clearCache()
+    return node.getState().contains(accessible_tree.pyatspi.STATE_FOCUSED)
+
+
 def menu_captions(frame):
     bars = [node for node in walk(frame) if node.getRoleName() == "menu bar"]
     return [name(node) for bar in bars for node in children(bar)]
@@ -65,6 +70,10 @@ def main(program, artifacts):
         first = description(help_window)
         assert first.startswith("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n"), first
         assert "Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N." in first, first
+        # A key sent before the window has the focus goes to the board.
+        wait_for(lambda: any(focused(node) for node in walk(help_window)
+                             if name(node) in ("Zurück", "Weiter")),
+                 what="the help window to hold the focus")
         game.key("Right")
         wait_for(lambda: description(help_window).startswith("Seite 2 von 6\nLeinen los\n"), what="page 2's text")
         game.key("Right")
