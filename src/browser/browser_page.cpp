@@ -2,6 +2,7 @@
 
 #include "dead_link_page.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
@@ -70,6 +71,21 @@ void BrowserPage::showFailure(const QWebEngineLoadingInfo& loading) {
                                  "document.write(texts[0]); document.close(); } })();")
                       .arg(QString::fromUtf8(texts), stillThere),
                   QWebEngineScript::ApplicationWorld);
+}
+
+void BrowserPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QString& /*msg*/) {}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& /*securityOrigin*/, const QString& msg) {
+    // The engine asks through here, in its own words, before it leaves a page
+    // whose onbeforeunload would keep the player on it.
+    return msg == QCoreApplication::translate("QWebEnginePage",
+                                              "Are you sure you want to leave this page? Changes "
+                                              "that you made may not be saved.");
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& /*securityOrigin*/, const QString& /*msg*/,
+                                   const QString& /*defaultValue*/, QString* /*result*/) {
+    return false;
 }
 
 } // namespace quillbay::browser
