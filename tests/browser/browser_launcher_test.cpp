@@ -12,10 +12,16 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quillbay::BrowserLauncher;
 
@@ -47,6 +53,7 @@ class BrowserLauncherTest : public QObject {
     void browserQuitsWhenTheGameGoes();
     void browserQuitsWhenTheGameIsNotThere();
     void aFloodFromTheGameNeitherGrowsNorStopsTheBrowser();
+    void aGameThatReadsNoRepliesNeverStopsTheBrowser();
     void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser_data();
     void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser();
     void aPageThatAsksToBeStayedOnIsLeftAtAClick();
@@ -257,6 +264,57 @@ void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
 
     browser.closeWriteChannel();
     QVERIFY(browser.waitForFinished(10000));
+}
+
+// A game that asks and asks and never reads the answers: the pipe to it
+// fills, and the browser goes on all the same, answering the desktop's pings
+// and taking the game's messages.
+void BrowserLauncherTest::aGameThatReadsNoRepliesNeverStopsTheBrowser() {
+    QTemporaryDir folder;
+    const QByteArray replies = QFile::encodeName(folder.filePath(QStringLiteral("replies")));
+    QVERIFY(::mkfifo(replies.constData(), 0600) == 0);
+    // Open before the browser opens it for writing, which would wait otherwise.
+    const int unread = ::open(replies.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(unread >= 0);
+    const auto waiting = [unread] {
+        int bytes = 0;
+        return ::ioctl(unread, FIONREAD, &bytes) == 0 ? bytes : -1;
+    };
+
+    QProcess browser;
+    browser.setStandardOutputFile(QString::fromLocal8Bit(replies));
+    browser.start(browserProgram(),
+                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
+    QVERIFY(browser.waitForStarted(StartTimeoutMs));
+    browser.write("status\n");
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() > 0, StartTimeoutMs); // it stands
+
+    // Far more answers than the pipe holds.
+    const int capacity = ::fcntl(unread, F_GETPIPE_SZ);
+    QVERIFY(capacity > 0);
+    browser.write(QByteArray("status\n").repeated(4 * capacity / 100));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() > capacity - 4096, StartTimeoutMs);
+
+    const QStringList windows = [&browser] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(browser.processId())});
+        search.waitForFinished(10000);
+        return QString::fromUtf8(search.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }();
+    QVERIFY(!windows.isEmpty());
+    QProcess ping;
+    ping.start(QStringLiteral(WM_PING), {windows.first()});
+    QVERIFY(ping.waitForFinished(30000));
+    QCOMPARE(ping.exitCode(), 0);
+
+    // It still takes the game's messages: the end of its input ends it.
+    browser.closeWriteChannel();
+    QVERIFY(browser.waitForFinished(10000));
+    QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+    ::close(unread);
 }
 
 bool BrowserLauncherTest::openFrom(BrowserLauncher& launcher, const LocalPageServer& pages) {
