@@ -119,8 +119,8 @@ void GameLink::write(const QByteArray& bytes) {
 }
 
 void GameLink::sendUnsent() {
-    const ssize_t sent = writeAvailable(output_, unsent_.constData(),
-                                        static_cast<std::size_t>(unsent_.size()));
+    const ssize_t sent =
+        writeAvailable(output_, unsent_.constData(), static_cast<std::size_t>(unsent_.size()));
     if (sent < 0) {
         unsent_.clear(); // the game has gone; its input's end says so next
     } else {

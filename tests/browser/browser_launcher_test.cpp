@@ -351,7 +351,9 @@ void BrowserLauncherTest::aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser(
     QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 10000);
 
     QSignalSpy finished(&launcher, &BrowserLauncher::browserFinished);
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("key"), QStringLiteral("alt+F4")}),
+             0);
     QVERIFY(finished.wait(10000));
 }
 
