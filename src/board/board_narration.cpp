@@ -185,9 +185,9 @@ QStringList narration(const GameState& before, const GameState& after) {
         said << (after.Ship == ShipState::EntersTable
                      ? BoardNarration::tr(
                            "the game has ended with a player's total of %1, a high score")
-                           .arg(after.ptotal)
+                           .arg(after.PlayerTotal)
                      : BoardNarration::tr("the game has ended with a player's total of %1")
-                           .arg(after.ptotal));
+                           .arg(after.PlayerTotal));
     }
     return said;
 }
@@ -198,7 +198,7 @@ QString scoreboardText(const GameState& state) {
                "no. %5, FREE symbols %6 of %7")
         .arg(state.spin)
         .arg(state.stotal)
-        .arg(state.ptotal)
+        .arg(state.PlayerTotal)
         .arg(QString::fromStdString(state.hscore))
         .arg(state.sheet)
         .arg(state.free)

@@ -53,11 +53,10 @@ struct GameState {
     std::int32_t PlayerTotal = 0;
     std::int16_t SoundId = 0;
 
-    // The counters the board's labels show. They are kept as numbers; a caption
-    // shows them as plain decimal text.
+    // The counters the board's labels show (`ptotal` shows `PlayerTotal`). They
+    // are kept as numbers; a caption shows them as plain decimal text.
     std::int32_t sheet = 0;
     std::int32_t stotal = 0;
-    std::int32_t ptotal = 0;
     std::int32_t free = 0;
     std::int32_t spin = 0;
     std::string hscore = "0"; // shown as read from Data, never computed on

@@ -100,7 +100,7 @@ void PlayerSelectionWindow::startClicked() {
     // the same, under the name chosen here, and the player is told.
     const bool saved = store_.savePlayer(name);
     close();
-    mainWindow_.startTimer0();
+    mainWindow_.startNewGameDeal();
     if (!saved) {
         showSaveFailure(QCoreApplication::translate("Messages", "The player list"),
                         store_.listPath());

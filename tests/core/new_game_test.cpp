@@ -79,7 +79,6 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     startGame({1, 16, 31, 46, 61});
     s.stotal = 4000;
     s.PlayerTotal = 9000;
-    s.ptotal = 9000;
     s.sheet = 3;
     s.BonusSheet = true;
     s.ShipPending = true;
