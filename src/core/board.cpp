@@ -63,7 +63,6 @@ std::string Board::caption(Label label) const {
 }
 
 void Board::PlaySound(int number) {
-    s_.SoundId = static_cast<std::int16_t>(number);
     sound_.play(number);
 }
 

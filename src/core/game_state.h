@@ -51,7 +51,6 @@ struct GameState {
     bool ShipPending = false;
     bool BonusSheet = false;
     std::int32_t PlayerTotal = 0;
-    std::int16_t SoundId = 0;
 
     // The counters the board's labels show (`ptotal` shows `PlayerTotal`). They
     // are kept as numbers; a caption shows them as plain decimal text.

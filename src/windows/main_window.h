@@ -54,8 +54,6 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
 
     Board& board() { return board_; }
     // Qt's timers, unless the ports brought another driver.
-    QtTimerDriver* timerDriver() const { return driver_; }
-    const MainMenu& menu() const { return menu_; }
 
     // The splash that led here; the main window's activation closes it.
     void setSplash(QWidget* splash);

@@ -36,7 +36,6 @@ TEST_F(GameStartTest, TheBoardAtRestShowsBlanksAndTakesNoClicks) {
 TEST_F(GameStartTest, InitializePlaysTheOpeningSound) {
     board.initialize();
     EXPECT_EQ(sound.calls, std::vector<int>{103});
-    EXPECT_EQ(s.SoundId, 103);
 }
 
 TEST_F(GameStartTest, NewGameResetsEveryValueAndDealsThenRevealsTheCard) {
