@@ -49,16 +49,29 @@ void addState(Digest& digest, const Board& board, const VirtualClock& clock) {
     for (const bool open : s.LineOpen) {
         digest.add(open);
     }
-    for (const std::int64_t value :
-         {std::int64_t{s.RevealStep}, std::int64_t{s.WhiteWildColumn},
-          std::int64_t{s.WhiteWildFrame}, std::int64_t{s.BlueWildColumn},
-          std::int64_t{s.BlueWildFrame}, std::int64_t{s.SplatFrame},
-          std::int64_t{s.LineFlashFrame}, std::int64_t{s.WinLine}, std::int64_t{s.OpenLines},
-          std::int64_t{s.FullCardPass}, std::int64_t{s.SymbolDrawn}, std::int64_t{s.DaubCount},
-          std::int64_t{s.NormalDraw}, std::int64_t{s.ShipPending}, std::int64_t{s.BonusSheet},
-          std::int64_t{s.PlayerTotal}, std::int64_t{s.SoundId}, std::int64_t{s.sheet},
-          std::int64_t{s.stotal}, std::int64_t{s.ptotal}, std::int64_t{s.free},
-          std::int64_t{s.spin}, std::int64_t{s.LabelspinEnabled}}) {
+    for (const std::int64_t value : {std::int64_t{s.RevealStep},
+                                     std::int64_t{s.WhiteWildColumn},
+                                     std::int64_t{s.WhiteWildFrame},
+                                     std::int64_t{s.BlueWildColumn},
+                                     std::int64_t{s.BlueWildFrame},
+                                     std::int64_t{s.SplatFrame},
+                                     std::int64_t{s.LineFlashFrame},
+                                     std::int64_t{s.WinLine},
+                                     std::int64_t{s.OpenLines},
+                                     std::int64_t{s.FullCardPass},
+                                     std::int64_t{s.SymbolDrawn},
+                                     std::int64_t{s.DaubCount},
+                                     std::int64_t{s.NormalDraw},
+                                     std::int64_t{s.ShipPending},
+                                     std::int64_t{s.BonusSheet},
+                                     std::int64_t{s.PlayerTotal},
+                                     std::int64_t{s.SoundId},
+                                     std::int64_t{s.sheet},
+                                     std::int64_t{s.stotal},
+                                     std::int64_t{s.ptotal},
+                                     std::int64_t{s.free},
+                                     std::int64_t{s.spin},
+                                     std::int64_t{s.LabelspinEnabled}}) {
         digest.add(value);
     }
     for (const PictureBox& box : s.Picture) {
