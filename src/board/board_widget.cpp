@@ -144,7 +144,8 @@ void BoardWidget::refresh() {
         PictureView* view = pictures_[box - 1];
         if (shown.face != faces_[box - 1]) {
             faces_[box - 1] = shown.face;
-            view->setPicture(QString::fromStdString(shown.picture));
+            view->setPicture(
+                QString::fromLatin1(shown.picture.data(), qsizetype(shown.picture.size())));
             // A flash or a splash changes the picture many times a second, but
             // seldom what is said; a screen reader drops names sent in bursts.
             const QString name = accessibleNameFor(box, shown.face);

@@ -7,14 +7,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillbay {
 
 // A picture box of the board: what it shows, the name of the bitmap that shows
-// it ("CHEST", "17", "117"), and whether it takes clicks.
+// it ("CHEST", "17", "117"), and whether it takes clicks. The name is a view of
+// pictureName's own, so a splash or a flash changes a box without copying text.
 struct PictureBox {
     BoxFace face;
-    std::string picture;
+    std::string_view picture;
     bool enabled = false;
     bool operator==(const PictureBox&) const = default;
 };
