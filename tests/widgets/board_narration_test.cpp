@@ -73,12 +73,7 @@ class BoardNarrationTest : public QObject {
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
         startGame(game);
         const QString said = heard(spoken);
-        QVERIFY2(said.startsWith(QStringLiteral("sheet 1. ")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("reel 1: 1, on the card in row 1. reel 2: 16, on "
-                                              "the card in row 1")),
-                 qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral("reel 5: 61, on the card in row 1")),
-                 qPrintable(said));
+        QCOMPARE(said, QStringLiteral("sheet 1. 1 row 1. 16 row 1. 31 row 1. 46 row 1. 61 row 1"));
     }
 
     void aDaubItsSpinBonusAndItsLineAreHeard() {
@@ -97,7 +92,7 @@ class BoardNarrationTest : public QObject {
         daub(game, 4, 1);
         daub(game, 5, 1);
         QCOMPARE(heard(spoken),
-                 QStringLiteral("46 daubed, 2 spins won. 61 daubed, 2 spins won. line: row 1, "
+                 QStringLiteral("46 daubed, 2 spins won. 61 daubed, 2 spins won. line, row 1, "
                                 "1000 points"));
     }
 
@@ -118,7 +113,7 @@ class BoardNarrationTest : public QObject {
             game.advance(1);
         }
         game.advance(1000);
-        QCOMPARE(heard(spoken), QStringLiteral("reel 1: skull, sheet total halved to 62"));
+        QCOMPARE(heard(spoken), QStringLiteral("skull, total 62"));
     }
 
     void aFullCardItsBonusAndTheContinueShipAreHeard() {
@@ -136,10 +131,10 @@ class BoardNarrationTest : public QObject {
             }
         }
         const QString said = heard(spoken);
-        QVERIFY2(said.contains(QStringLiteral("line: the diagonal from top left, 1000 points")),
+        QVERIFY2(said.contains(QStringLiteral("line, the diagonal from top left, 1000 points")),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("full card")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("sheet bonus 10000 points and 5 spins; the "
+        QVERIFY2(said.contains(QStringLiteral("sheet bonus 10000 points and 5 spins. The "
                                               "Continue ship is in the centre cell")),
                  qPrintable(said));
         // The ship deals the next sheet, a bonus sheet.
@@ -162,7 +157,10 @@ class BoardNarrationTest : public QObject {
         QTest::keyClick(&game.widget, Qt::Key_T);
         QCOMPARE(heard(spoken),
                  QStringLiteral("Spins Remaining 19, Sheet Total 0, Player's Total 0, Highest "
-                                "Score 68475, Sheet no. 1, FREE symbols 0 of 3"));
+                                "Score 68475, Sheet no. 1, FREE symbols 0 of 3. box 1, 1, on the card "
+                                "in row 1. box 2, 16, on the card in row 1. box 3, 31, on the "
+                                "card in row 1. box 4, 46, on the card in row 1. box 5, 61, on "
+                                "the card in row 1"));
     }
 };
 
