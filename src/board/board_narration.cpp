@@ -136,7 +136,7 @@ QString BoardNarration::reelOpened(const GameState& before, const GameState& aft
         said = tr("MONEY, %1 points").arg(after.stotal - before.stotal);
         break;
     case Shows::Free:
-        said = after.spin > before.spin ? tr("FREE, a free spin")
+        said = after.spin > before.spin ? tr("FREE, spin won")
                                         : tr("FREE, %1 of %2").arg(after.free).arg(FreesForBonus);
         break;
     default:

@@ -45,6 +45,31 @@ void daub(BoardOnScreen& game, int c, int r) {
     }
 }
 
+// Column c's ball k of its fifteen (row k + 1 of the plain card), or a
+// symbol's pick of fifteen: 1 the skull, 2 FREE, 4 MONEY, 6 a blue wild, 15 a
+// white wild.
+QList<double> balls(std::initializer_list<int> ks) {
+    QList<double> values;
+    for (const int k : ks) {
+        values << chance(k, 15) << chance(0, 50);
+    }
+    return values;
+}
+
+QList<double> symbols(std::initializer_list<int> picks) {
+    QList<double> values;
+    for (const int pick : picks) {
+        values << chance(0, 15) << chance(18, 50) << chance(pick - 1, 15);
+    }
+    return values;
+}
+
+// Orca's default rate, 170 words a minute; a number is one word.
+double speakingSeconds(const QString& words) {
+    return static_cast<double>(words.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) * 60.0 /
+           170.0;
+}
+
 } // namespace
 
 // What a screen reader is told as the board changes: a sentence for each
@@ -143,6 +168,51 @@ class BoardNarrationTest : public QObject {
         game.advance(1);
         QVERIFY2(heard(spoken).startsWith(QStringLiteral("sheet 2, a bonus sheet")),
                  qPrintable(said));
+    }
+
+    // The boxes open a second apart and each one's words queue behind the
+    // last's: the fifth result is to be heard within two seconds of its box
+    // opening. Each spin runs twice, so the words are those of a player who
+    // has heard each symbol's rule once already.
+    void aSpinsWordsKeepPaceWithTheReel_data() {
+        QTest::addColumn<QList<double>>("draw");
+        QTest::newRow("five numbers on the card") << balls({4, 4, 4, 4, 4});
+        QTest::newRow("five numbers off the card") << balls({10, 12, 14, 11, 13});
+        QTest::newRow("five symbols") << symbols({1, 2, 4, 6, 15});
+        QTest::newRow("MONEY and FREE") << symbols({4, 2, 4, 2, 4});
+    }
+
+    void aSpinsWordsKeepPaceWithTheReel() {
+        QFETCH(QList<double>, draw);
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        startGame(game);
+        heard(spoken);
+        QStringList timeline;
+        double speechEnds = 0;
+        double lastOpening = 0;
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (const double value : draw) {
+                game.random.script({value});
+            }
+            QVERIFY(WindowPeek::labelspin(game.widget)->isEnabled());
+            click(WindowPeek::labelspin(game.widget));
+            game.advance(7);
+            QCOMPARE(heard(spoken), QString());
+            for (int box = 1; box <= 5; ++box) {
+                game.advance(1000);
+                const QString words = heard(spoken);
+                QVERIFY2(!words.isEmpty(), qPrintable(timeline.join(QStringLiteral(" / "))));
+                if (pass == 2) {
+                    lastOpening = box;
+                    speechEnds = std::max(speechEnds, lastOpening) + speakingSeconds(words);
+                    timeline << QStringLiteral("%1 s: %2").arg(box).arg(words);
+                }
+            }
+        }
+        QVERIFY2(speechEnds <= lastOpening + 2.0,
+                 qPrintable(QStringLiteral("heard until %1 s: ").arg(speechEnds) +
+                            timeline.join(QStringLiteral(" / "))));
     }
 
     void theScoreboardKeySaysTheCounters() {
