@@ -311,7 +311,7 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.files.write("Data", fourEntries());
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.windowTitle(), QStringLiteral("Quillbay \u2014 High Scores"));
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Quillbay High Scores"));
         QStringList read;
         for (const QLabel* label : s.window.findChildren<QLabel*>()) {
             read << label->accessibleName();
