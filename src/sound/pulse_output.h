@@ -35,9 +35,9 @@ class PulseOutput : private BufferedDevice {
     };
 
     enum class Server {
-        ready,    // connected
-        none,     // nothing listens: another output may serve
-        silent,   // something listens and does not answer within a short wait
+        ready,  // connected
+        none,   // nothing listens: another output may serve
+        silent, // something listens and does not answer within a short wait
     };
 
     // Connected to the server, or null when there is none; `found` tells which.
@@ -80,7 +80,7 @@ class PulseOutput : private BufferedDevice {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool restarted_ = false; // the next bytes go where playing has got to
-    Cancel& cancel_; // its mutex guards what the client library's thread writes
+    Cancel& cancel_;         // its mutex guards what the client library's thread writes
     // Written by the client library's thread, under cancel_.mutex.
     pa_context_state_t contextState_ = PA_CONTEXT_UNCONNECTED;
     pa_stream_state_t streamState_ = PA_STREAM_UNCONNECTED;
