@@ -98,7 +98,8 @@ class Board {
 
     void PlaySound(int number); // a number of the sound catalogue
     void StopSound();
-    void show(int box, const BoxFace& face) {
+    // The face goes by value: four bytes in a register, not a store read back whole.
+    void show(int box, BoxFace face) {
         auto& shown = s_.Picture(box);
         if (shown.face != face) {
             shown.face = face;

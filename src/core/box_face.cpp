@@ -16,7 +16,7 @@ std::string turning(const char* still, std::int16_t frame) {
     return still + std::string(Suffixes[static_cast<std::size_t>(frame % 4)]);
 }
 
-std::string nameOf(int box, const BoxFace& face) {
+std::string nameOf(int box, BoxFace face) {
     const std::int16_t n = face.number;
     // clang-format off
     switch (face.shows) {
@@ -65,7 +65,7 @@ const NameTable Names = makeNames();
 // A face outside the table, which no handler makes, still gets its name, kept for
 // the rest of the program like the table's: the board holds on to the name.
 // Out of line, so the table's lookup stays a few instructions.
-[[gnu::noinline]] const std::string& otherName(int box, const BoxFace& face) {
+[[gnu::noinline]] const std::string& otherName(int box, BoxFace face) {
     static std::mutex lock;
     static std::set<std::string> names;
     const std::scoped_lock hold(lock);
@@ -74,7 +74,7 @@ const NameTable Names = makeNames();
 
 } // namespace
 
-const std::string& pictureName(int box, const BoxFace& face) {
+const std::string& pictureName(int box, BoxFace face) {
     if (face.number < 0 || face.number >= NumbersNamed ||
         static_cast<int>(face.shows) >= ShowsCount) {
         return otherName(box, face);
