@@ -103,7 +103,7 @@ class Board {
         auto& shown = s_.Picture(box);
         if (shown.face != face) {
             shown.face = face;
-            shown.picture = pictureName(box, face);
+            shown.picture = faceName(isReelBox(box), face);
         }
     }
     bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }

@@ -46,8 +46,9 @@ NameTable makeNames() {
     for (int reel = 0; reel < 2; ++reel) {
         for (int shows = 0; shows < ShowsCount; ++shows) {
             for (int n = 0; n < NumbersNamed; ++n) {
-                table[reel][shows][n] = nameOf(
-                    reel == 1 ? 26 : 1, {static_cast<Shows>(shows), static_cast<std::int16_t>(n)});
+                table[reel][shows][n] =
+                    nameOf(reel == 1 ? reelBox(1) : cellBox(1, 1),
+                           {static_cast<Shows>(shows), static_cast<std::int16_t>(n)});
             }
         }
     }
@@ -60,11 +61,19 @@ const NameTable Names = makeNames();
 
 // A face outside the table, which no handler makes, still gets its name, kept for
 // the rest of the program like the table's: the board holds on to the name.
-const std::string& otherName(int box, BoxFace face) {
+const std::string& otherName(bool onReel, BoxFace face) {
     static std::mutex lock;
     static std::set<std::string> names;
     const std::scoped_lock hold(lock);
-    return *names.insert(nameOf(box, face)).first;
+    return *names.insert(nameOf(onReel ? reelBox(1) : cellBox(1, 1), face)).first;
 }
 
 } // namespace quillbay::detail
+
+namespace quillbay {
+
+const std::string& pictureName(int box, BoxFace face) {
+    return faceName(isReelBox(box), face);
+}
+
+} // namespace quillbay
