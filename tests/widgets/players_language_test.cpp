@@ -44,8 +44,7 @@ class PlayersLanguageTest : public QObject {
     void theHelpSpellsTheMenusShortcuts() {
         QMainWindow main;
         const quillbay::MainMenu menu = quillbay::buildMainMenu(main.menuBar());
-        const QString shortcut =
-            menu.mnuFileNewGame->shortcut().toString(QKeySequence::NativeText);
+        const QString shortcut = menu.mnuFileNewGame->shortcut().toString(QKeySequence::NativeText);
         QVERIFY2(shortcut.endsWith(QStringLiteral("+N")), qPrintable(shortcut));
 
         quillbay::HelpWindow help(origin);
