@@ -646,7 +646,7 @@ Open it with the program your desktop chooses for it?</source>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation>haz clic en el 22
+        <translation>haz clic en 22
 para marcarlo</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@ y haz clic abajo para empezar.</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation>Cartón lleno: haz clic en el barco del centro para la hoja siguiente. Fin de partida: haz clic para terminar.</translation>
+        <translation>Cartón lleno: haz clic en el barco del centro para la hoja siguiente. Fin de partida: haz clic en él para terminar.</translation>
     </message>
     <message>
         <source>Click a
