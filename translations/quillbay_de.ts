@@ -857,6 +857,11 @@ markiert sie</translation>
         <translation>Die Namensliste</translation>
     </message>
     <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>%1 konnte nicht in %2 gespeichert werden: Eine andere Kopie des Spiels speichert gerade. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved to %2.</source>
         <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>%1 konnte nicht in %2 gespeichert werden.</translation>

@@ -857,6 +857,11 @@ para marcarlo</translation>
         <translation>la lista de jugadores</translation>
     </message>
     <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>No se pudo guardar %1 en %2: otra copia del juego está guardando. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved to %2.</source>
         <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>No se pudo guardar %1 en %2.</translation>

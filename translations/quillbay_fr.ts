@@ -857,6 +857,11 @@ pour le cocher</translation>
         <translation>la liste des joueurs</translation>
     </message>
     <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
+        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: une autre copie du jeu est en train d’enregistrer. Réessayez dans un instant.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved to %2.</source>
         <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>Impossible d’enregistrer %1 dans %2.</translation>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_narration.h"
 #include "game_state.h"
 #include "mark_moves.h"
 
@@ -66,6 +67,10 @@ class BoardWidget : public QWidget {
     void sayScoreboard();
     void tellReaderWhereTheMarkIs();
     void clickUnderMark();
+    // A key that does nothing says why, once, until something else is said.
+    void sayRefusal(const QString& why);
+    QString whySpinIsRefused() const;
+    QString whyDaubIsRefused() const;
     QAbstractButton* underMark() const;
 
     const Board& board_;
@@ -78,6 +83,8 @@ class BoardWidget : public QWidget {
     SpokenNotice* notice_ = nullptr;
     QAbstractButton* readerMark_ = nullptr; // the box a screen reader is told has the focus
     GameState said_;                        // the board as last told to a screen reader
+    BoardNarration narration_;
+    QString refused_; // the refusal last said
     MarkPlace markPlace_;
     bool markShown_ = false;
     QString windowPicture_;

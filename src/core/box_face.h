@@ -37,7 +37,8 @@ struct BoxFace {
 inline constexpr std::int16_t ReelBitmapOffset = 100;
 
 // The name of the bitmap that shows `face` in box 1 to 30 ("BLANKA", "17",
-// "117", "CHESTB", "WILDWHITEZ", ...).
+// "117", "CHESTB", "WILDWHITEZ", ...). Each name is made once and stays for the
+// rest of the program, so a view of it stays valid.
 const std::string& pictureName(int box, const BoxFace& face);
 
 } // namespace quillbay

@@ -1,5 +1,7 @@
 #include "virtual_clock.h"
 
+#include <bit>
+
 namespace quillbay {
 
 VirtualClock::VirtualClock(Board& board) : board_(board) {
@@ -11,12 +13,17 @@ VirtualClock::VirtualClock(Board& board) : board_(board) {
 
 void VirtualClock::sync() {
     const Timers& timers = board_.timers();
+    // Most ticks (a splash frame, a flash frame) leave every timer as it was.
+    if (synced_ && timers.changes() == seenChanges_) {
+        return;
+    }
+    synced_ = true;
+    seenChanges_ = timers.changes();
     for (const TimerSpec& spec : TimerTable) {
         Schedule& entry = schedule_[index(spec.id)];
         if (!timers.enabled(spec.id)) {
-            entry.scheduled = false;
-        } else if (!entry.scheduled || entry.seenStarts != timers.starts(spec.id)) {
-            entry.scheduled = true;
+            entry.due = Never;
+        } else if (!entry.scheduled() || entry.seenStarts != timers.starts(spec.id)) {
             entry.due = now_ + timers.interval(spec.id);
             entry.order = nextOrder_++;
         }
@@ -28,7 +35,7 @@ std::optional<std::int64_t> VirtualClock::nextDue() {
     sync();
     std::optional<std::int64_t> earliest;
     for (const Schedule& entry : schedule_) {
-        if (entry.scheduled && (!earliest || entry.due < *earliest)) {
+        if (entry.scheduled() && (!earliest || entry.due < *earliest)) {
             earliest = entry.due;
         }
     }
@@ -37,18 +44,18 @@ std::optional<std::int64_t> VirtualClock::nextDue() {
 
 std::optional<TimerId> VirtualClock::step(std::int64_t limit) {
     sync();
+    // The earliest due tick; of ticks due together, the one scheduled first. Once
+    // synced, the scheduled timers are the enabled ones, seldom more than three.
     int next = -1;
-    for (int i = 0; i < TimerCount; ++i) {
+    for (std::uint32_t left = board_.timers().enabledSet(); left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
         const Schedule& entry = schedule_[i];
-        if (!entry.scheduled || entry.due > now_ + limit) {
-            continue;
-        }
         if (next < 0 || entry.due < schedule_[next].due ||
             (entry.due == schedule_[next].due && entry.order < schedule_[next].order)) {
             next = i;
         }
     }
-    if (next < 0) {
+    if (next < 0 || schedule_[next].due > now_ + limit) {
         return std::nullopt;
     }
     const auto id = static_cast<TimerId>(next);

@@ -37,6 +37,7 @@ class SpokenNotice : public QObject {
     // The utterance before the last stays a moment, while it is still read.
     QPointer<QWidget> earlier_;
     QPointer<QWidget> last_;
+    QWidget* bar_;
 };
 
 } // namespace quillbay

@@ -234,14 +234,14 @@ void MainWindow::tableSaved() {
 }
 
 std::int32_t MainWindow::playerTotal() const {
-    return board_.state().ptotal;
+    return board_.state().PlayerTotal;
 }
 
 void MainWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
-void MainWindow::startTimer0() {
+void MainWindow::startNewGameDeal() {
     events_->deliver([](Board& b) { b.startNewGame(); });
 }
 

@@ -9,6 +9,7 @@ class QPushButton;
 namespace quillbay {
 
 class MainWindowLink;
+class SaveRetry;
 class ScoreStore;
 
 // Form3: where every game starts. The player types a name or picks a
@@ -35,6 +36,7 @@ class PlayerSelectionWindow : public PictureWindow {
     MainWindowLink& mainWindow_;
     QComboBox* player_;
     QPushButton* start_;
+    SaveRetry* save_; // outlives the window's closing: the game has started
     PlayerSlots KnownPlayers_;
 };
 

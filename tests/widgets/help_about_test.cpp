@@ -203,7 +203,7 @@ class HelpAboutTest : public QObject {
         auto* notice = help.window->findChild<quillbay::SpokenNotice*>();
         QVERIFY(notice != nullptr);
         QSignalSpy spoken(notice, &quillbay::SpokenNotice::spoken);
-        QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay \u2014 Help"));
+        QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay Help"));
         QVERIFY(help.window->accessibleDescription().startsWith(
             QStringLiteral("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);

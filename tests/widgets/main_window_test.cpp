@@ -10,6 +10,7 @@
 #include "standard_random.h"
 #include "twips.h"
 #include "web_browser.h"
+#include "window_peek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -524,7 +525,8 @@ class MainWindowTest : public QObject {
         auto form1 = makeMainWindow(windows);
         showAndActivate(*form1);
         for (const TimerSpec& spec : TimerTable) {
-            QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
+            QVERIFY2(!WindowPeek::timerDriver(*form1)->timer(spec.id)->isActive(),
+                     spec.name.data());
         }
         QCOMPARE(runningTimers(*form1), QStringList());
     }
@@ -574,14 +576,15 @@ class MainWindowTest : public QObject {
         QVERIFY(about == nullptr || !about->isVisible());
         QVERIFY(!form1->isVisible());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-        QTimer* timer00 = form1->timerDriver()->timer(TimerId::ExitSequence);
+        QTimer* timer00 = WindowPeek::timerDriver(*form1)->timer(TimerId::ExitSequence);
         QCOMPARE(timer00->objectName(), QStringLiteral("timer00"));
         QTRY_COMPARE(timer00->interval(), 4000);
         QVERIFY(timer00->isActive());
         QCOMPARE(sound_.calls.back(), 105);
         for (const TimerSpec& spec : TimerTable) {
             if (spec.id != TimerId::ExitSequence) {
-                QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
+                QVERIFY2(!WindowPeek::timerDriver(*form1)->timer(spec.id)->isActive(),
+                         spec.name.data());
             }
         }
         QCOMPARE(quits_, 0);
