@@ -29,6 +29,11 @@ QString captionText(const char* caption) {
 
 constexpr QKeyCombination None{};
 
+// The menus show their shortcuts in Qt's words ("Ctrl+N"); the game's catalogue
+// names the Ctrl key as the help pages do, where the system's Qt catalogue
+// spells it otherwise (Spanish "Control+N").
+[[maybe_unused]] constexpr const char* ControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 // The menu bar's captions show their access keys' underline only while Alt is
 // held, as the desktop's own programs do; at rest they read "File" and "Help".
 class UnderlineWhileAltHeld final : public QProxyStyle {
