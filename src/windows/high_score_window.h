@@ -52,6 +52,8 @@ class HighScoreWindow : public PictureWindow {
     void continueClicked();
     void showRows(std::vector<PrintedRow> rows);
     void sayTable();
+    // Where the ended game's total stands in the table being entered, or 0.
+    int entryPlace() const;
 
     const ScoreStore& store_;
     MainWindowLink& mainWindow_;
