@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace quillbay {
 
+class SpokenNotice;
+
 class MainWindowLink;
 class ScoreStore;
 
@@ -35,6 +37,7 @@ class PlayerSelectionWindow : public PictureWindow {
     MainWindowLink& mainWindow_;
     QComboBox* player_;
     QPushButton* start_;
+    SpokenNotice* notice_ = nullptr;
     PlayerSlots KnownPlayers_;
 };
 
