@@ -20,6 +20,7 @@ struct Item {
     QKeyCombination shortcut;
     QAction* MainMenu::*command;
     QKeyCombination alsoShortcut{};
+    bool opensTheBrowser = false;
 };
 
 // A caption in the player's language; the game names of the Help menu stay as they are.
@@ -94,8 +95,16 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
     QMenu* menu = menuBar->addMenu(captionText(caption));
     menu->setObjectName(QString::fromLatin1(objectName));
     for (const Item& item : items) {
-        QAction* action = item.caption != nullptr ? menu->addAction(captionText(item.caption))
-                                                  : menu->addSeparator();
+        // After the tab, the menu's column of keys: a screen reader reads
+        // the item by its caption and what stands there.
+        QString caption = item.caption != nullptr ? captionText(item.caption) : QString();
+        if (item.shortcut != None) {
+            caption += QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
+        } else if (item.opensTheBrowser) {
+            caption += QLatin1Char('\t') +
+                       QCoreApplication::translate("MainMenu", "in the web browser");
+        }
+        QAction* action = item.caption != nullptr ? menu->addAction(caption) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
             QList<QKeySequence> shortcuts{QKeySequence(item.shortcut)};
@@ -139,12 +148,12 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
             {"mnuHelpContents", QT_TRANSLATE_NOOP("MainMenu", "Contents"),
              QKeyCombination(Qt::Key_F1), &MainMenu::mnuHelpContents},
             {"mnuFilebar3", nullptr, None, nullptr},
-            {"mnuTarnwick", "Tarnwick", None, &MainMenu::mnuTarnwick},
-            {"mnuVelmora", "Velmora", None, &MainMenu::mnuVelmora},
+            {"mnuTarnwick", "Tarnwick", None, &MainMenu::mnuTarnwick, None, true},
+            {"mnuVelmora", "Velmora", None, &MainMenu::mnuVelmora, None, true},
             {"mnuTarnwickGroup", QT_TRANSLATE_NOOP("MainMenu", "Tarnwick Group"), None,
-             &MainMenu::mnuTarnwickGroup},
+             &MainMenu::mnuTarnwickGroup, None, true},
             {"mnuDunmoreStore", QT_TRANSLATE_NOOP("MainMenu", "Dunmore eBay Store"), None,
-             &MainMenu::mnuDunmoreStore},
+             &MainMenu::mnuDunmoreStore, None, true},
             {"mnuFilebar2", nullptr, None, nullptr},
             {"mnuHelpAbout", QT_TRANSLATE_NOOP("MainMenu", "About"), None, &MainMenu::mnuHelpAbout},
         },

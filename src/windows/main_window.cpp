@@ -8,6 +8,7 @@
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -217,6 +218,8 @@ void MainWindow::exitGame() {
     // visible window going.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     closeOpenWindows();
+    // Heard before the window goes: a hidden window's words are not read.
+    boardWidget_->sayNow(QCoreApplication::translate("BoardNarration", "Goodbye"));
     hide();
     events_->deliver([](Board& b) { b.startExitSequence(); });
 }
@@ -227,6 +230,10 @@ QPoint MainWindow::position() const {
 
 ShipState MainWindow::ship() const {
     return board_.state().Ship;
+}
+
+void MainWindow::say(const QString& words) {
+    boardWidget_->say(words);
 }
 
 void MainWindow::tableSaved() {

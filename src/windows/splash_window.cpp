@@ -53,6 +53,9 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
     readAsWindow(this);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(windowName(""));
+    // Read with the window's name as it opens: how to go on from here.
+    setAccessibleDescription(QCoreApplication::translate(
+        "Splash", "Press any key to set sail, or the arrows to read the symbols"));
     setFixedSize(twips::size(7380, 4245));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackColour);

@@ -206,6 +206,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(form1->minimumSize(), form1->maximumSize());
     }
 
+    // The caption, and after the tab what a screen reader reads with it: the
+    // key, or that the item opens the web browser.
     void theMenus_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("menuCaption");
@@ -214,18 +216,19 @@ class MainWindowTest : public QObject {
         QTest::newRow("File") << "mnuFile"
                               << "File"
                               << "Alt+F"
-                              << QStringList{"mnuFileNewGame|New Game|Ctrl+N",
-                                             "mnuFileHighScores|High Scores|Ctrl+H",
-                                             "mnuFilebar1|-|", "mnuFileExit|Exit|Ctrl+X"};
+                              << QStringList{"mnuFileNewGame|New Game\tCtrl+N|Ctrl+N",
+                                             "mnuFileHighScores|High Scores\tCtrl+H|Ctrl+H",
+                                             "mnuFilebar1|-|", "mnuFileExit|Exit\tCtrl+X|Ctrl+X"};
         QTest::newRow("Help") << "mnuHelp"
                               << "Help"
                               << "Alt+H"
-                              << QStringList{"mnuHelpContents|Contents|F1",
+                              << QStringList{"mnuHelpContents|Contents\tF1|F1",
                                              "mnuFilebar3|-|",
-                                             "mnuTarnwick|Tarnwick|",
-                                             "mnuVelmora|Velmora|",
-                                             "mnuTarnwickGroup|Tarnwick Group|",
-                                             "mnuDunmoreStore|Dunmore eBay Store|",
+                                             "mnuTarnwick|Tarnwick\tin the web browser|",
+                                             "mnuVelmora|Velmora\tin the web browser|",
+                                             "mnuTarnwickGroup|Tarnwick Group\tin the web browser|",
+                                             "mnuDunmoreStore|Dunmore eBay Store\tin the web "
+                                             "browser|",
                                              "mnuFilebar2|-|",
                                              "mnuHelpAbout|About|"};
     }
