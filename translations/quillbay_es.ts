@@ -758,6 +758,11 @@ para marcarlo</translation>
         <source>About</source>
         <translation>Acerca de Quillbay</translation>
     </message>
+    <message>
+        <source>%1 (in your web browser)</source>
+        <extracomment>A Help menu link whose page opens in the desktop&apos;s own web browser, the game&apos;s being not installed; %1 is the link&apos;s name.</extracomment>
+        <translation>%1 (en tu navegador web)</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

@@ -758,6 +758,11 @@ pour le cocher</translation>
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>%1 (in your web browser)</source>
+        <extracomment>A Help menu link whose page opens in the desktop&apos;s own web browser, the game&apos;s being not installed; %1 is the link&apos;s name.</extracomment>
+        <translation>%1 (dans votre navigateur web)</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

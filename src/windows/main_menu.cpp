@@ -111,7 +111,7 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
 
 } // namespace
 
-MainMenu buildMainMenu(QMenuBar* menuBar) {
+MainMenu buildMainMenu(QMenuBar* menuBar, LinksOpen links) {
     MainMenu commands;
     menuBar->setStyle(new UnderlineWhileAltHeld(menuBar));
     // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
@@ -144,6 +144,15 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
             {"mnuHelpAbout", QT_TRANSLATE_NOOP("MainMenu", "About"), None, &MainMenu::mnuHelpAbout},
         },
         commands);
+    if (links == LinksOpen::InDesktopBrowser) {
+        for (QAction* link : {commands.mnuTarnwick, commands.mnuVelmora, commands.mnuTarnwickGroup,
+                              commands.mnuDunmoreStore}) {
+            //: A Help menu link whose page opens in the desktop's own web
+            //: browser, the game's being not installed; %1 is the link's name.
+            link->setText(QCoreApplication::translate("MainMenu", "%1 (in your web browser)")
+                              .arg(link->text()));
+        }
+    }
     return commands;
 }
 
