@@ -91,7 +91,8 @@ class UnderlineWhileAltHeld final : public QProxyStyle {
 };
 
 QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
-               std::initializer_list<Item> items, MainMenu& commands) {
+               std::initializer_list<Item> items, MainMenu& commands,
+               const QString& whereLinksOpen = {}) {
     QMenu* menu = menuBar->addMenu(captionText(caption));
     menu->setObjectName(QString::fromLatin1(objectName));
     for (const Item& item : items) {
@@ -99,10 +100,10 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
         // the item by its caption and what stands there.
         QString caption = item.caption != nullptr ? captionText(item.caption) : QString();
         if (item.shortcut != None) {
-            caption += QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
+            caption +=
+                QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
         } else if (item.opensTheBrowser) {
-            caption += QLatin1Char('\t') +
-                       QCoreApplication::translate("MainMenu", "in the web browser");
+            caption += QLatin1Char('\t') + whereLinksOpen;
         }
         QAction* action = item.caption != nullptr ? menu->addAction(caption) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
@@ -125,7 +126,7 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
 
 } // namespace
 
-MainMenu buildMainMenu(QMenuBar* menuBar) {
+MainMenu buildMainMenu(QMenuBar* menuBar, LinksOpen links) {
     MainMenu commands;
     menuBar->setStyle(new UnderlineWhileAltHeld(menuBar));
     // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
@@ -142,6 +143,12 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
                  &MainMenu::mnuFileExit, Qt::CTRL | Qt::Key_Q},
             },
             commands);
+    const QString whereLinksOpen =
+        links == LinksOpen::InDesktopBrowser
+            //: A Help menu link's page opens in the desktop's own web browser,
+            //: the game's being not installed.
+            ? QCoreApplication::translate("MainMenu", "in your web browser")
+            : QCoreApplication::translate("MainMenu", "in the web browser");
     addMenu(
         menuBar, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help"),
         {
@@ -157,7 +164,7 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
             {"mnuFilebar2", nullptr, None, nullptr},
             {"mnuHelpAbout", QT_TRANSLATE_NOOP("MainMenu", "About"), None, &MainMenu::mnuHelpAbout},
         },
-        commands);
+        commands, whereLinksOpen);
     return commands;
 }
 
