@@ -132,7 +132,7 @@ class SaveWaitTest : public QObject {
         QTest::keyClicks(name, QStringLiteral("Anna"));
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(!window.isVisible());
-        QCOMPARE(mainWindow.timer0Starts, 1);
+        QCOMPARE(mainWindow.newGameDealStarts, 1);
         QVERIFY(takeSaveFailures().isEmpty());
         QStringList failures;
         QTRY_VERIFY((failures += takeSaveFailures(), !failures.isEmpty()));
