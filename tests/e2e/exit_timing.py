@@ -74,7 +74,10 @@ class OwnPulseAudio:
             ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n",
              "--load=module-null-sink sink_name=nullsink",
              "--load=module-native-protocol-unix socket=" + os.path.join(self.folder, "native")],
-            env=dict(os.environ, **self.environment),
+            # Off the session's bus, where the session's own server holds
+            # PulseAudio's name and a second one would not start.
+            env=dict(os.environ, **self.environment,
+                     DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.folder, "no-bus")),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: self.pactl("info") is not None, timeout=30, what="PulseAudio to start")
 
