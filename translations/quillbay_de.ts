@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>„Über Quillbay“ schließen</translation>
+        <translation>„Über das Spiel“ schließen</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ Symbol an</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Über Quillbay</translation>
+        <translation>Über das Spiel</translation>
     </message>
     <message>
         <source>Help</source>

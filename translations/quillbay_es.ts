@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Cerrar «Acerca de Quillbay»</translation>
+        <translation>Cerrar «Acerca del juego»</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ un símbolo</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Acerca de Quillbay</translation>
+        <translation>Acerca del juego</translation>
     </message>
     <message>
         <source>Help</source>

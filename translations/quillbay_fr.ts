@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Fermer «&#xa0;À propos de Quillbay&#xa0;»</translation>
+        <translation>Fermer «&#xa0;À propos du jeu&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ un symbole</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>À propos de Quillbay</translation>
+        <translation>À propos du jeu</translation>
     </message>
     <message>
         <source>Help</source>
