@@ -1,8 +1,8 @@
 # The protections Debian builds its programs with (dpkg-buildflags with
 # hardening=+all), on by default so a plain build gets them too: format checks,
-# FORTIFY, a strong stack protector, PIE and a read-only relocation table
-# bound at start. A Debian package build passes -DQUILLBAY_HARDENING=OFF, as
-# dpkg-buildflags then gives the same flags itself.
+# FORTIFY, a strong stack protector, stack clash protection, PIE and a
+# read-only relocation table bound at start. A Debian package build passes
+# -DQUILLBAY_HARDENING=OFF, as debian/rules then gives the same flags itself.
 option(QUILLBAY_HARDENING "Build with Debian's hardening flags" ON)
 if(NOT QUILLBAY_HARDENING)
   return()
@@ -10,11 +10,10 @@ endif()
 
 add_compile_options(-Wformat -Werror=format-security -fstack-protector-strong
                     -fstack-clash-protection)
-# FORTIFY needs the optimiser; a Debug build would only warn that it is off.
-add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
-  add_compile_options(-fcf-protection)
-endif()
+# FORTIFY at level 3 also checks the copies whose sizes are known only at run
+# time, which are all the browser's; level 2 checks none of them. It needs the
+# optimiser: a Debug build would only warn that it is off.
+add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
 
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)

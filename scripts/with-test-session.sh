@@ -93,7 +93,10 @@ trap 'exit 130' INT
 fail() {
   echo "test session: $1 (its output in $logs)" >&2
   keep_logs=true
-  local f
+  local f pid
+  for pid in "${started[@]}"; do
+    ps -o pid=,args= -p "$pid" >&2 || echo "$pid had already ended" >&2
+  done
   for f in "$logs"/*; do
     [ -s "$f" ] || continue
     echo "--- $f" >&2
@@ -131,6 +134,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >"$logs/xvfb.lo
 started+=($!)
 wait_until "Xvfb" "$!" test -s "$told"
 export DISPLAY=":$(head -n 1 "$told")"
+echo "display $DISPLAY" >>"$logs/xvfb.log"
 
 bus_address=$session/bus-address
 dbus-daemon --session --nofork --print-address=3 3>"$bus_address" >"$logs/dbus.log" 2>&1 &

@@ -758,6 +758,11 @@ markiert sie</translation>
         <source>About</source>
         <translation>Über Quillbay</translation>
     </message>
+    <message>
+        <source>in your web browser</source>
+        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
+        <translation>in deinem Webbrowser</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

@@ -758,6 +758,11 @@ para marcarlo</translation>
         <source>About</source>
         <translation>Acerca de Quillbay</translation>
     </message>
+    <message>
+        <source>in your web browser</source>
+        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
+        <translation>en tu navegador web</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

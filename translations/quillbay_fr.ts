@@ -758,6 +758,11 @@ pour le cocher</translation>
         <source>About</source>
         <translation>À propos de Quillbay</translation>
     </message>
+    <message>
+        <source>in your web browser</source>
+        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
+        <translation>dans votre navigateur web</translation>
+    </message>
 </context>
 <context>
     <name>Map</name>

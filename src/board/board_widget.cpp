@@ -189,6 +189,15 @@ void BoardWidget::refresh() {
     said_ = state;
 }
 
+void BoardWidget::say(const QString& words) {
+    notice_->say(words);
+}
+
+void BoardWidget::sayNow(const QString& words) {
+    notice_->say(words);
+    notice_->speakNow();
+}
+
 void BoardWidget::sayScoreboard() {
     const GameState& state = board_.state();
     QStringList said{scoreboardText(state)};

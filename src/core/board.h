@@ -98,11 +98,12 @@ class Board {
 
     void PlaySound(int number); // a number of the sound catalogue
     void StopSound();
-    void show(int box, const BoxFace& face) {
+    // The face goes by value: four bytes in a register, not a store read back whole.
+    void show(int box, BoxFace face) {
         auto& shown = s_.Picture(box);
         if (shown.face != face) {
             shown.face = face;
-            shown.picture = pictureName(box, face);
+            shown.picture = faceName(isReelBox(box), face);
         }
     }
     bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }

@@ -4,6 +4,17 @@
 
 namespace quillbay {
 
+namespace {
+
+// visit(i) for each bit i of `set`, the lowest first.
+template <typename Visit> void forEachBit(std::uint32_t set, Visit visit) {
+    for (; set != 0; set &= set - 1) {
+        visit(std::countr_zero(set));
+    }
+}
+
+} // namespace
+
 VirtualClock::VirtualClock(Board& board) : board_(board) {
     for (const TimerSpec& spec : TimerTable) {
         schedule_[index(spec.id)].seenStarts = board_.timers().starts(spec.id);
@@ -19,16 +30,19 @@ void VirtualClock::sync() {
     }
     synced_ = true;
     seenChanges_ = timers.changes();
-    for (const TimerSpec& spec : TimerTable) {
-        Schedule& entry = schedule_[index(spec.id)];
-        if (!timers.enabled(spec.id)) {
+    // A timer that was off at the last sync and is off now needs nothing.
+    forEachBit(timers.enabledSet() | scheduledSet_, [&](int i) {
+        const auto id = static_cast<TimerId>(i);
+        Schedule& entry = schedule_[i];
+        if (!timers.enabled(id)) {
             entry.due = Never;
-        } else if (!entry.scheduled() || entry.seenStarts != timers.starts(spec.id)) {
-            entry.due = now_ + timers.interval(spec.id);
+        } else if (!entry.scheduled() || entry.seenStarts != timers.starts(id)) {
+            entry.due = now_ + timers.interval(id);
             entry.order = nextOrder_++;
         }
-        entry.seenStarts = timers.starts(spec.id);
-    }
+        entry.seenStarts = timers.starts(id);
+    });
+    scheduledSet_ = timers.enabledSet();
 }
 
 std::optional<std::int64_t> VirtualClock::nextDue() {
@@ -45,16 +59,15 @@ std::optional<std::int64_t> VirtualClock::nextDue() {
 std::optional<TimerId> VirtualClock::step(std::int64_t limit) {
     sync();
     // The earliest due tick; of ticks due together, the one scheduled first. Once
-    // synced, the scheduled timers are the enabled ones, seldom more than three.
+    // synced, they are the enabled timers, seldom more than three.
     int next = -1;
-    for (std::uint32_t left = board_.timers().enabledSet(); left != 0; left &= left - 1) {
-        const int i = std::countr_zero(left);
+    forEachBit(scheduledSet_, [&](int i) {
         const Schedule& entry = schedule_[i];
         if (next < 0 || entry.due < schedule_[next].due ||
             (entry.due == schedule_[next].due && entry.order < schedule_[next].order)) {
             next = i;
         }
-    }
+    });
     if (next < 0 || schedule_[next].due > now_ + limit) {
         return std::nullopt;
     }

@@ -44,6 +44,7 @@ class VirtualClock {
     std::uint64_t nextOrder_ = 0;
     bool synced_ = false;
     std::uint32_t seenChanges_ = 0;
+    std::uint32_t scheduledSet_ = 0; // the timers whose ticks are due, bit i for timer i
     std::array<Schedule, TimerCount> schedule_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace quillbay {
@@ -68,6 +69,17 @@ QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
 
 } // namespace
 
+QString withoutSpokenMarks(const QString& text) {
+    static const QRegularExpression pause(QStringLiteral("\\s*[:;\u2013\u2014]\\s*"));
+    static const QRegularExpression quote(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB()\\[\\]]"));
+    static const QRegularExpression spaces(QStringLiteral("[ \t]{2,}"));
+    QString said = text;
+    said.replace(pause, QStringLiteral(", "));
+    said.remove(quote);
+    said.replace(spaces, QStringLiteral(" "));
+    return said;
+}
+
 SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
     static const bool installed = [] {
         QAccessible::installFactory(noticeInterface);
@@ -102,7 +114,7 @@ void SpokenNotice::speakNow() {
     if (waiting_.isEmpty()) {
         return;
     }
-    const QString words = waiting_.join(QStringLiteral(". "));
+    const QString words = withoutSpokenMarks(waiting_.join(QStringLiteral(". ")));
     waiting_.clear();
     delete earlier_;
     earlier_ = last_;

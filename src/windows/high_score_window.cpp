@@ -87,7 +87,17 @@ void HighScoreWindow::activated() {
 // The painted table, for a screen reader: all ten places, and in entry mode
 // where the new total stands and how to keep it.
 void HighScoreWindow::sayTable() {
-    QStringList said{QCoreApplication::translate("HighScores", "High scores")};
+    QStringList said;
+    // First whether the window takes an entry and what the keys do.
+    if (const int place = entryPlace(); place > 0) {
+        said << QCoreApplication::translate("HighScores",
+                                            "High scores. Your total of %1 stands in place %2, "
+                                            "Return saves it, Escape leaves it out")
+                    .arg(mainWindow_.playerTotal())
+                    .arg(place);
+    } else {
+        said << QCoreApplication::translate("HighScores", "High scores. Return or Escape closes");
+    }
     int k = 1;
     for (const PrintedRow& row : rows_) {
         said << QStringLiteral("%1, %2, %3, %4")
@@ -98,22 +108,20 @@ void HighScoreWindow::sayTable() {
     for (; k <= 10; ++k) {
         said << QCoreApplication::translate("HighScores", "%1, empty").arg(k);
     }
-    if (mainWindow_.ship() == ShipState::EntersTable) {
-        const std::int32_t total = mainWindow_.playerTotal();
-        for (int place = 1; place <= 10; ++place) {
-            const ScoreEntry& entry = state_.ScoreTable(place);
-            if (entry.Name == state_.CurrentPlayer && entry.Score == total) {
-                said << QCoreApplication::translate("HighScores",
-                                                    "Your total of %1 stands in place %2. "
-                                                    "Continue (Return) saves it; Escape leaves "
-                                                    "it out")
-                            .arg(total)
-                            .arg(place);
-                break;
-            }
+    notice_->say(said.join(QStringLiteral(". ")));
+}
+
+int HighScoreWindow::entryPlace() const {
+    if (mainWindow_.ship() != ShipState::EntersTable) {
+        return 0;
+    }
+    for (int place = 1; place <= 10; ++place) {
+        const ScoreEntry& entry = state_.ScoreTable(place);
+        if (entry.Name == state_.CurrentPlayer && entry.Score == mainWindow_.playerTotal()) {
+            return place;
         }
     }
-    notice_->say(said.join(QStringLiteral(". ")));
+    return 0;
 }
 
 void HighScoreWindow::runShowMode() {
@@ -163,7 +171,10 @@ void HighScoreWindow::entrySaved(SaveOutcome outcome) {
                         store_.dataPath(), this);
         return;
     }
+    const int place = entryPlace();
     mainWindow_.tableSaved();
+    mainWindow_.say(
+        QCoreApplication::translate("HighScores", "Your total is saved in place %1").arg(place));
     close();
 }
 
@@ -207,6 +218,11 @@ void HighScoreWindow::paintEvent(QPaintEvent* event) {
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
     save_->cancel(); // closed before its turn came: the entry is left out
+    // Closed with the entry still open: Escape, or a click elsewhere.
+    if (entryPlace() > 0) {
+        mainWindow_.say(
+            QCoreApplication::translate("HighScores", "Your total is left out of the high scores"));
+    }
     state_ = State{};
     showRows({});
     QWidget::closeEvent(event);

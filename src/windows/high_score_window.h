@@ -55,6 +55,8 @@ class HighScoreWindow : public PictureWindow {
     void entrySaved(SaveOutcome outcome);
     void showRows(std::vector<PrintedRow> rows);
     void sayTable();
+    // Where the ended game's total stands in the table being entered, or 0.
+    int entryPlace() const;
 
     const ScoreStore& store_;
     MainWindowLink& mainWindow_;

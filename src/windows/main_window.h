@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     void startNewGameDeal() override;
     QString currentPlayer() const override { return CurrentPlayer_; }
     void setCurrentPlayer(const QString& name) override { CurrentPlayer_ = name; }
+    void say(const QString& words) override;
 
     // WindowRequests
     void openHighScoresForEntry() override;

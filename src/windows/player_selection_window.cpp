@@ -5,6 +5,7 @@
 #include "save_failure_notice.h"
 #include "save_retry.h"
 #include "score_store.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_keys.h"
 #include "window_name.h"
@@ -57,6 +58,11 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     // "Alice" when the editing ends. The drop-down list offers the names.
     player_->setCompleter(nullptr);
     keepTypingKeys(player_);
+    // Up and Down step through the remembered names; each is said, since a
+    // screen reader hears nothing of an edit box's text changing.
+    notice_ = new SpokenNotice(this);
+    connect(player_, &QComboBox::textActivated, notice_,
+            qOverload<const QString&>(&SpokenNotice::say));
 
     start_->setObjectName(QStringLiteral("start"));
     start_->setText(QCoreApplication::translate("NewGameWindow", "Click here to Start"));

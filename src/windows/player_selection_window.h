@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace quillbay {
 
+class SpokenNotice;
+
 class MainWindowLink;
 class SaveRetry;
 class ScoreStore;
@@ -37,6 +39,7 @@ class PlayerSelectionWindow : public PictureWindow {
     QComboBox* player_;
     QPushButton* start_;
     SaveRetry* save_; // outlives the window's closing: the game has started
+    SpokenNotice* notice_ = nullptr;
     PlayerSlots KnownPlayers_;
 };
 

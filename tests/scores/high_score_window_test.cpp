@@ -331,28 +331,44 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
     }
 
-    // As the window opens a screen reader is told all ten places, and for an
-    // entry where the total stands and how it is kept.
+    // As the window opens a screen reader is told first whether it takes an
+    // entry and what the keys do, then all ten places; once the key has
+    // closed it, what became of the entry.
+    void theTableIsToldAsItOpens_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("afterwards");
+        QTest::newRow("Return") << int(Qt::Key_Return)
+                                << QStringLiteral("Your total is saved in place 2");
+        QTest::newRow("Escape") << int(Qt::Key_Escape)
+                                << QStringLiteral("Your total is left out of the high scores");
+    }
     void theTableIsToldAsItOpens() {
+        QFETCH(int, key);
+        QFETCH(QString, afterwards);
         Setup s;
         QSignalSpy spoken(s.window.findChild<quillbay::SpokenNotice*>(),
                           &quillbay::SpokenNotice::spoken);
         QVERIFY(openPatsEntryOf450(s));
         QTRY_COMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(),
-                 QStringLiteral("High scores. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. 3, 1/2/25, "
-                                "Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, empty. 7, "
-                                "empty. 8, empty. 9, empty. 10, empty. Your total of 450 stands "
-                                "in place 2. Continue (Return) saves it; Escape leaves it out")
+                 QStringLiteral("High scores. Your total of 450 stands in place 2, Return saves "
+                                "it, Escape leaves it out. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. "
+                                "3, 1/2/25, Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, "
+                                "empty. 7, empty. 8, empty. 9, empty. 10, empty")
                      .arg(today()));
-        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.said, QStringList{afterwards});
 
         s.mainWindow.Ship = ShipState::Playing;
         QVERIFY(activate(s.window));
         QTRY_COMPARE(spoken.size(), 2);
-        QVERIFY(spoken.at(1).at(0).toString().endsWith(QStringLiteral("5, empty. 6, empty. 7, "
-                                                                      "empty. 8, empty. 9, "
-                                                                      "empty. 10, empty")));
+        const QString shown = spoken.at(1).at(0).toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("High scores. Return or Escape closes. 1, ")) &&
+                     shown.endsWith(QStringLiteral("9, empty. 10, empty")),
+                 qPrintable(shown));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QCOMPARE(s.mainWindow.said, QStringList{afterwards});
     }
 
     void continueInShowModeOnlyCloses() {

@@ -3,6 +3,8 @@
 #include "main_window_link.h"
 #include "ship.h"
 
+#include <QStringList>
+
 // Stands in for Form1 and records what the secondary windows do to it.
 struct FakeMainWindow : quillbay::MainWindowLink {
     QPoint Position{100, 80};
@@ -11,6 +13,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     QString caption = QStringLiteral("Quillbay");
     int newGameDealStarts = 0;
     QString CurrentPlayer;
+    QStringList said;
 
     QPoint position() const override { return Position; }
     quillbay::ShipState ship() const override { return Ship; }
@@ -20,4 +23,5 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     void startNewGameDeal() override { ++newGameDealStarts; }
     QString currentPlayer() const override { return CurrentPlayer; }
     void setCurrentPlayer(const QString& name) override { CurrentPlayer = name; }
+    void say(const QString& words) override { said << words; }
 };

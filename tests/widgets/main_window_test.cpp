@@ -117,8 +117,10 @@ class RecordingBrowser : public WebBrowser {
   public:
     void show(View View) override { views.push_back(View); }
     void close() override { ++closes; }
+    bool opensInDesktopBrowser() const override { return desktop; }
     std::vector<View> views;
     int closes = 0;
+    bool desktop = false; // the game's own browser not installed
 };
 
 } // namespace
@@ -206,34 +208,57 @@ class MainWindowTest : public QObject {
         QCOMPARE(form1->minimumSize(), form1->maximumSize());
     }
 
+    // The caption, and after the tab what a screen reader reads with it: the
+    // key, or that the item opens the web browser.
     void theMenus_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("menuCaption");
         QTest::addColumn<QString>("accessKey");
         QTest::addColumn<QStringList>("items"); // object name|caption|shortcut
+        QTest::addColumn<bool>("desktopBrowser");
         QTest::newRow("File") << "mnuFile"
                               << "File"
                               << "Alt+F"
-                              << QStringList{"mnuFileNewGame|New Game|Ctrl+N",
-                                             "mnuFileHighScores|High Scores|Ctrl+H",
-                                             "mnuFilebar1|-|", "mnuFileExit|Exit|Ctrl+X"};
+                              << QStringList{"mnuFileNewGame|New Game\tCtrl+N|Ctrl+N",
+                                             "mnuFileHighScores|High Scores\tCtrl+H|Ctrl+H",
+                                             "mnuFilebar1|-|", "mnuFileExit|Exit\tCtrl+X|Ctrl+X"}
+                              << false;
         QTest::newRow("Help") << "mnuHelp"
                               << "Help"
                               << "Alt+H"
-                              << QStringList{"mnuHelpContents|Contents|F1",
+                              << QStringList{"mnuHelpContents|Contents\tF1|F1",
                                              "mnuFilebar3|-|",
-                                             "mnuTarnwick|Tarnwick|",
-                                             "mnuVelmora|Velmora|",
-                                             "mnuTarnwickGroup|Tarnwick Group|",
-                                             "mnuDunmoreStore|Dunmore eBay Store|",
+                                             "mnuTarnwick|Tarnwick\tin the web browser|",
+                                             "mnuVelmora|Velmora\tin the web browser|",
+                                             "mnuTarnwickGroup|Tarnwick Group\tin the web browser|",
+                                             "mnuDunmoreStore|Dunmore eBay Store\tin the web "
+                                             "browser|",
                                              "mnuFilebar2|-|",
-                                             "mnuHelpAbout|About|"};
+                                             "mnuHelpAbout|About|"}
+                              << false;
+        // Without the game's own browser the links say where they open.
+        QTest::newRow("Help, links in the desktop's browser")
+            << "mnuHelp"
+            << "Help"
+            << "Alt+H"
+            << QStringList{"mnuHelpContents|Contents\tF1|F1",
+                           "mnuFilebar3|-|",
+                           "mnuTarnwick|Tarnwick\tin your web browser|",
+                           "mnuVelmora|Velmora\tin your web browser|",
+                           "mnuTarnwickGroup|Tarnwick Group\tin your web browser|",
+                           "mnuDunmoreStore|Dunmore eBay Store\tin your web browser|",
+                           "mnuFilebar2|-|",
+                           "mnuHelpAbout|About|"}
+            << true;
     }
+
     void theMenus() {
         QFETCH(QString, menu);
         QFETCH(QString, menuCaption);
         QFETCH(QString, accessKey);
         QFETCH(QStringList, items);
+        QFETCH(bool, desktopBrowser);
+        browser_.desktop = desktopBrowser;
         StandInWindows windows;
         auto form1 = makeMainWindow(windows);
         const QList<QAction*> bar = form1->menuBar()->actions();

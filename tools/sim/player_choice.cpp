@@ -27,6 +27,17 @@ constexpr std::array<std::uint32_t, 13> LineCells = [] {
     return cells;
 }();
 
+// The lines through each cell of the card, as bits: bit k for line k.
+constexpr std::array<std::uint32_t, CardCells + 1> LinesThrough = [] {
+    std::array<std::uint32_t, CardCells + 1> lines{};
+    for (int k = 1; k <= 12; ++k) {
+        for (const CellRef& cell : line(k)) {
+            lines[static_cast<std::size_t>(cellBox(cell.c, cell.r))] |= 1U << k;
+        }
+    }
+    return lines;
+}();
+
 // The undaubed cell of a column (or of the whole card) that brings most lines
 // nearest to completion.
 int bestCell(const GameState& s, int column) {
@@ -47,10 +58,12 @@ int bestCell(const GameState& s, int column) {
                 continue;
             }
             int score = 0;
-            for (int k = 1; k <= 12; ++k) {
-                const auto lineCells = LineCells[static_cast<std::size_t>(k)];
-                if ((lineCells & cellBit(c, r)) != 0 && s.LineOpen(k)) {
-                    const int daubed = std::popcount(daubedCells & lineCells);
+            auto lines = LinesThrough[static_cast<std::size_t>(cellBox(c, r))];
+            for (; lines != 0; lines &= lines - 1) {
+                const int k = std::countr_zero(lines);
+                if (s.LineOpen(k)) {
+                    const int daubed =
+                        std::popcount(daubedCells & LineCells[static_cast<std::size_t>(k)]);
                     score += daubed * daubed + 1;
                 }
             }
