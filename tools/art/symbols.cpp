@@ -190,6 +190,7 @@ void paintMoney(QPainter& p) {
     p.setPen(QPen(palette::GoldDark, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 11.5, 11.5);
+    const PictureText sign;
     drawLettering(p, QRectF(c.x() - 10, c.y() - 10, 20, 20), QStringLiteral("$"),
                   artFont(Face::Serif, 20), QColor(0x8A, 0x5A, 0x00), palette::GoldLight, 0.6);
     // Sparkles.
@@ -296,19 +297,22 @@ void paintWild(QPainter& p, Wild wild, qreal turn, bool used) {
     if (!used) {
         return;
     }
-    // Spent: the wild fades back into the reel and a red stamp says so.
-    p.fillRect(QRectF(QPointF(0, 0), CellSize), QColor(0x00, 0x80, 0xFF, 150));
-    p.save();
-    p.translate(Centre);
-    p.rotate(-14);
+    // Spent: the wild fades back into the reel and a red stamp says so, over
+    // the wild's word.
+    WithWords over(p);
+    QPainter& q = over.painter();
+    q.fillRect(QRectF(QPointF(0, 0), CellSize), QColor(0x00, 0x80, 0xFF, 150));
+    q.save();
+    q.translate(Centre);
+    q.rotate(-14);
     const QRectF stamp(-24, -9, 48, 18);
-    p.setPen(QPen(QColor(0xC8, 0x00, 0x10), 2));
-    p.setBrush(QColor(255, 255, 255, 215));
-    p.drawRoundedRect(stamp, 3, 3);
+    q.setPen(QPen(QColor(0xC8, 0x00, 0x10), 2));
+    q.setBrush(QColor(255, 255, 255, 215));
+    q.drawRoundedRect(stamp, 3, 3);
     //: Stamped across a wild that has been used.
-    drawLettering(p, stamp, QCoreApplication::translate("BoardPictures", "Used"),
+    drawLettering(q, stamp, QCoreApplication::translate("BoardPictures", "Used"),
                   artFont(Face::Serif, 15), QColor(0xC8, 0x00, 0x10));
-    p.restore();
+    q.restore();
 }
 
 std::vector<Artwork> symbols() {

@@ -52,7 +52,7 @@ void paintCompass(QPainter& painter, QPointF centre, qreal radius) {
     }
     painter.setFont(serif(8, true));
     painter.setPen(colour::redInk);
-    painter.drawText(QRectF(-6, -radius - 10, 12, 9), Qt::AlignCenter, QStringLiteral("N"));
+    drawText(painter, QRectF(-6, -radius - 10, 12, 9), Qt::AlignCenter, QStringLiteral("N"));
     painter.restore();
 }
 
@@ -255,27 +255,31 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
     }
     paintFlourish(painter, QPointF(whole.width() / 2, 38), 70, colour::fadedInk);
 
+    // The symbols carry words and the slip's words are laid out on it: they
+    // are drawn with the words.
+    WithWords withWords(painter);
+    QPainter& q = withWords.painter();
     for (std::size_t index = 0; index < legends.size(); ++index) {
         const Legend& legend = legends[index];
         const QRectF tile = symbolTile(legend.spot);
         if (chosen == index) {
-            paintHighlight(painter, tile);
+            paintHighlight(q, tile);
         }
-        paintSymbol(painter, tile, legend.symbol);
+        paintSymbol(q, tile, legend.symbol);
         if (chosen && chosen != index) {
             // The other symbols step back so the chosen one stands out.
-            painter.fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
+            q.fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
         }
     }
 
     // The description area, a sunken slip of paper.
-    painter.save();
-    painter.setPen(QPen(colour::fadedInk, 1));
-    painter.setBrush(QColor(0xfa, 0xf0, 0xd4, 150));
-    painter.drawRoundedRect(DescriptionArea.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter.restore();
+    q.save();
+    q.setPen(QPen(colour::fadedInk, 1));
+    q.setBrush(QColor(0xfa, 0xf0, 0xd4, 150));
+    q.drawRoundedRect(DescriptionArea.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    q.restore();
 
-    TextColumn text(painter, DescriptionArea.adjusted(3, 2, -3, -1));
+    TextColumn text(q, DescriptionArea.adjusted(3, 2, -3, -1));
     if (chosen) {
         const Legend& legend = legends[*chosen];
         text.paragraph(words::translated(words::SplashContext, legend.name), serif(11, true),
