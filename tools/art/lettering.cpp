@@ -67,6 +67,8 @@ QImage scratchImage(const QPainter& like) {
     return image;
 }
 
+} // namespace
+
 QFont sizedLike(QFont font, qreal share) {
     if (font.pixelSize() > 0) {
         font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * share))));
@@ -81,8 +83,6 @@ qreal inkWidth(const QFont& font, const QString& text) {
     path.addText(0, 0, font, text);
     return path.boundingRect().width();
 }
-
-} // namespace
 
 LayerPass::LayerPass(Layer layer, QPainter* words) : layer_(pass().layer), words_(pass().words) {
     pass().layer = layer;

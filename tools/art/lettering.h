@@ -78,6 +78,16 @@ enum class Face { Serif, Sans };
 
 QFont artFont(Face face, qreal pixelSize, bool bold = true);
 
+// The share of its size below which a word of a picture no longer reads
+// well at 1x: a word that would need less takes more room instead, where
+// its picture has some (a ribbon, a second line).
+inline constexpr qreal ReadableShare = 0.8;
+
+// The width of the word's ink in this font.
+qreal inkWidth(const QFont& font, const QString& text);
+// The font at this share of its size.
+QFont sizedLike(QFont font, qreal share);
+
 // A picture whose flowing text runs out of its column is drawn again with
 // every font smaller by this share; 1 for all English pictures.
 qreal textScale();

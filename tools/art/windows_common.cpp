@@ -255,8 +255,24 @@ QRectF TextColumn::remaining() const {
     return {column_.left(), top_, column_.width(), std::max(0.0, column_.bottom() - top_)};
 }
 
-QRectF TextColumn::place(const QRectF& area, const QString& text, const QFont& font,
+namespace {
+
+// A superscript letter (the French "2ᵉ") is drawn at the line's own size: at
+// a third of a body line it would not read at 1x.
+QString readableLetters(QString text) {
+    for (QChar& c : text) {
+        if (c.isLetter() && c.decompositionTag() == QChar::Super) {
+            c = c.decomposition().front();
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QRectF TextColumn::place(const QRectF& area, const QString& words, const QFont& font,
                          const QColor& colour, int flags) {
+    const QString text = readableLetters(words);
     painter_.save();
     painter_.setFont(font);
     painter_.setPen(colour);
