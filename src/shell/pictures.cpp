@@ -21,9 +21,15 @@ PictureLettering& lettering() {
     return function;
 }
 
-QImage letteredImage(const QString& path, QImage image) {
+QString& letteredFolder() {
+    static QString folder;
+    return folder;
+}
+
+QImage letteredImage(const QString& path) {
     const PictureLettering letter = lettering();
-    return pixmapReady(letter != nullptr ? letter(path, std::move(image)) : std::move(image));
+    QImage image = letter != nullptr ? letter(path) : QImage();
+    return pixmapReady(image.isNull() ? readPng(path) : std::move(image));
 }
 
 QString bitmapPath(const QString& name, bool highDpi) {
@@ -47,9 +53,21 @@ void setPictureLettering(PictureLettering function) {
     lettering() = function;
 }
 
+PictureLettering pictureLettering() {
+    return lettering();
+}
+
+void setLetteredPictureFolder(const QString& folder) {
+    letteredFolder() = folder;
+}
+
+QString letteredPictureFolder() {
+    return letteredFolder();
+}
+
 struct BitmapPrefetch::Work {
     std::vector<std::pair<QString, std::promise<QImage>>> images;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
 BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_unique<Work>()) {
@@ -68,15 +86,29 @@ BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_uniqu
         pending.insert(path, promise.get_future().share());
         work_->images.emplace_back(path, std::move(promise));
     }
-    work_->thread = std::thread([work = work_.get()] {
-        for (auto& [path, image] : work->images) {
-            image.set_value(letteredImage(path, readPng(path)));
+    // Each bitmap is decoded and lettered on a thread of its own, so the
+    // splash waits for the slowest of its pictures rather than for all of
+    // them in turn; the icons' small sizes share one.
+    std::vector<std::pair<QString, std::promise<QImage>>*> icons;
+    for (auto& image : work_->images) {
+        if (image.first.startsWith(QLatin1String(":/bitmaps/"))) {
+            work_->threads.emplace_back(
+                [&image] { image.second.set_value(letteredImage(image.first)); });
+        } else {
+            icons.push_back(&image);
+        }
+    }
+    work_->threads.emplace_back([icons] {
+        for (auto* image : icons) {
+            image->second.set_value(letteredImage(image->first));
         }
     });
 }
 
 BitmapPrefetch::~BitmapPrefetch() {
-    work_->thread.join();
+    for (std::thread& thread : work_->threads) {
+        thread.join();
+    }
     auto& pending = pendingImages();
     for (const auto& image : work_->images) {
         pending.remove(image.first);
@@ -98,7 +130,7 @@ QPixmap loadBitmap(const QString& name, qreal devicePixelRatio) {
         image = prefetched->get();
         pending.erase(prefetched);
     } else {
-        image = letteredImage(path, readPng(path));
+        image = letteredImage(path);
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     if (path.endsWith(QStringLiteral("@2x.png"))) {

@@ -5,12 +5,15 @@
 // its own.
 #include "fonts.h"
 #include "picture_words.h"
+#include "pictures.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -131,6 +134,51 @@ TEST(PseudoLanguage, IsDrawnWithNoPictureOfItsOwn) {
     QCoreApplication::removeTranslator(&longer);
     EXPECT_NE(pixels(english), pixels(bare)) << "the English words are missing";
     EXPECT_NE(pixels(pseudo), pixels(english)) << "the words are English";
+}
+
+// A lettered picture kept for the next start reads back as the one
+// lettered; a kept file that is damaged is lettered anew and kept whole.
+TEST(KeptPictures, ReadBackAsLetteredAndDamagedOnesAreLetteredAnew) {
+    const quillbay::PictureLettering letter = quillbay::pictureLettering();
+    ASSERT_NE(letter, nullptr);
+    const QString path = QStringLiteral(":/bitmaps/ABOUT.png");
+    quillbay::setLetteredPictureFolder({});
+    const QImage lettered = letter(path);
+    ASSERT_FALSE(lettered.isNull());
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    quillbay::setLetteredPictureFolder(folder.path());
+    EXPECT_EQ(letter(path), lettered) << "lettered with a folder to keep it in";
+    const QStringList kept = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString file = QDir(folder.path()).filePath(kept.front());
+    EXPECT_EQ(letter(path), lettered) << "read back";
+
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const struct {
+        const char* damage;
+        QByteArray bytes;
+    } damaged[] = {
+        {"empty", {}},
+        {"cut short", bytes.left(bytes.size() / 2)},
+        {"a byte too long", bytes + 'x'},
+        {"not a kept picture", QByteArray("\x89PNG\r\n") + bytes.mid(8)},
+    };
+    for (const auto& [damage, content] : damaged) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        EXPECT_EQ(letter(path), lettered) << damage;
+        QFile again(file);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), bytes) << damage << ": not kept whole again";
+    }
+    quillbay::setLetteredPictureFolder({});
 }
 
 } // namespace

@@ -59,15 +59,79 @@ void copyState(const QPainter& from, QPainter& to) {
     }
 }
 
-// A painter for drawing that no pass keeps: one pixel, so shapes cost next
-// to nothing, with the picture's scale so text measures the same.
-QImage scratchImage(const QPainter& like) {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(like.device() != nullptr ? like.device()->devicePixelRatioF() : 1.0);
+// Takes all drawing and keeps none of it, at no cost: a words pass runs the
+// picture's whole painting on it and draws only the words for real. It
+// measures like an image of the picture's scale, so text lays out the same.
+class DrawingKept final : public QPaintEngine {
+  public:
+    DrawingKept() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return User; }
+};
+
+QImage& measuringImage() {
+    thread_local QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
 } // namespace
+
+NullCanvas::NullCanvas(qreal devicePixelRatio)
+    : engine_(std::make_unique<DrawingKept>()), ratio_(devicePixelRatio) {}
+
+NullCanvas::~NullCanvas() = default;
+
+QPaintEngine* NullCanvas::paintEngine() const {
+    return engine_.get();
+}
+
+int NullCanvas::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+    case PdmDevicePixelRatio:
+        return static_cast<int>(ratio_);
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(ratio_ * devicePixelRatioFScale());
+    case PdmWidth:
+    case PdmHeight:
+        return 1 << 16;
+    case PdmWidthMM:
+    case PdmHeightMM:
+        return (1 << 16) * 254 / 960;
+    case PdmDpiX:
+        return measuringImage().logicalDpiX();
+    case PdmDpiY:
+        return measuringImage().logicalDpiY();
+    case PdmPhysicalDpiX:
+        return measuringImage().physicalDpiX();
+    case PdmPhysicalDpiY:
+        return measuringImage().physicalDpiY();
+    case PdmNumColors:
+        return 0;
+    case PdmDepth:
+        return 32;
+    }
+    return 0;
+}
+
+namespace {} // namespace
 
 QFont sizedLike(QFont font, qreal share) {
     if (font.pixelSize() > 0) {
@@ -140,8 +204,9 @@ WithWords::WithWords(QPainter& drawing) : painter_(&drawing) {
         return;
     }
     state.leftOut = true;
-    scratch_ = scratchImage(drawing);
-    painter_ = new QPainter(&scratch_);
+    canvas_ = std::make_unique<NullCanvas>(
+        drawing.device() != nullptr ? drawing.device()->devicePixelRatioF() : 1.0);
+    painter_ = new QPainter(canvas_.get());
     own_ = true;
     copyState(drawing, *painter_);
 }

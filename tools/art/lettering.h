@@ -3,11 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Text in pictures comes only from the bundled Liberation fonts, so the
 // artwork is the same wherever it is drawn. Words come through
@@ -54,6 +58,22 @@ class PictureText {
     PictureText& operator=(const PictureText&) = delete;
 };
 
+// A paint device that keeps nothing drawn on it, measuring text as an image
+// of this device pixel ratio does.
+class NullCanvas final : public QPaintDevice {
+  public:
+    explicit NullCanvas(qreal devicePixelRatio);
+    ~NullCanvas() override;
+    QPaintEngine* paintEngine() const override;
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+  private:
+    std::unique_ptr<QPaintEngine> engine_;
+    qreal ratio_;
+};
+
 // Drawing that goes with the words: laid out by them, or painted over them.
 // The picture pass leaves it out and the words pass draws it, in order.
 class WithWords {
@@ -65,7 +85,7 @@ class WithWords {
     QPainter& painter() { return *painter_; }
 
   private:
-    QImage scratch_;
+    std::unique_ptr<class NullCanvas> canvas_;
     QPainter* painter_;
     bool own_ = false;
 };

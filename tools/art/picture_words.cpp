@@ -42,8 +42,9 @@ QImage drawPicture(const Artwork& artwork, int scale, bool* withWords) {
                                                                         : Layer::All);
         takeWordsLeftOut();
         artwork.paint(painter);
+        const bool leftOut = takeWordsLeftOut();
         if (withWords != nullptr) {
-            *withWords = takeWordsLeftOut();
+            *withWords = leftOut;
         }
     }
     painter.end();
@@ -62,9 +63,8 @@ QStringList letterHere(const Artwork& artwork, QImage& picture) {
         QImage image = bare.copy();
         image.setDevicePixelRatio(bare.devicePixelRatio());
         {
-            QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-            scratch.setDevicePixelRatio(bare.devicePixelRatio());
-            QPainter drawing(&scratch);
+            NullCanvas nothing(bare.devicePixelRatio());
+            QPainter drawing(&nothing);
             drawing.setRenderHints(Hints);
             QPainter words(&image);
             words.setRenderHints(Hints);
@@ -84,10 +84,11 @@ QStringList letterHere(const Artwork& artwork, QImage& picture) {
 } // namespace
 
 QStringList letterPicture(const Artwork& artwork, QImage& picture) {
-    // Qt's glyph cache chooses how finely it places glyphs by the first one a
-    // thread's font engine draws, so a picture lettered after others could
-    // come out a shade different. A thread of its own gives each picture the
-    // same fresh fonts whenever and in whatever order it is loaded.
+    // Qt's glyph cache places a font's glyphs by what that font drew first in
+    // the thread, and a thread's fonts outlive a picture: a picture lettered
+    // after others could come out a shade different. A thread of its own
+    // gives each picture the same fresh fonts whenever and in whatever order
+    // it is loaded.
     QStringList overflows;
     std::thread([&] { overflows = letterHere(artwork, picture); }).join();
     return overflows;

@@ -20,7 +20,8 @@ QImage drawPicture(const Artwork& artwork, int scale, bool* withWords = nullptr)
 
 // Draws the artwork's words into its picture as built, at the picture's
 // device pixel ratio. Where words do not fit their places, all of them are
-// drawn again a step smaller, down to a floor; returns what still does not fit.
+// drawn again a step smaller, down to a floor; returns what still does not
+// fit. The same in whatever order pictures are lettered.
 QStringList letterPicture(const Artwork& artwork, QImage& picture);
 
 } // namespace quillbay::art

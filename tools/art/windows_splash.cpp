@@ -255,31 +255,29 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
     }
     paintFlourish(painter, QPointF(whole.width() / 2, 38), 70, colour::fadedInk);
 
-    // The symbols carry words and the slip's words are laid out on it: they
-    // are drawn with the words.
-    WithWords withWords(painter);
-    QPainter& q = withWords.painter();
     for (std::size_t index = 0; index < legends.size(); ++index) {
         const Legend& legend = legends[index];
         const QRectF tile = symbolTile(legend.spot);
         if (chosen == index) {
-            paintHighlight(q, tile);
+            paintHighlight(painter, tile);
         }
-        paintSymbol(q, tile, legend.symbol);
+        paintSymbol(painter, tile, legend.symbol);
         if (chosen && chosen != index) {
-            // The other symbols step back so the chosen one stands out.
-            q.fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
+            // The other symbols step back so the chosen one stands out, their
+            // words with them.
+            WithWords over(painter);
+            over.painter().fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
         }
     }
 
     // The description area, a sunken slip of paper.
-    q.save();
-    q.setPen(QPen(colour::fadedInk, 1));
-    q.setBrush(QColor(0xfa, 0xf0, 0xd4, 150));
-    q.drawRoundedRect(DescriptionArea.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    q.restore();
+    painter.save();
+    painter.setPen(QPen(colour::fadedInk, 1));
+    painter.setBrush(QColor(0xfa, 0xf0, 0xd4, 150));
+    painter.drawRoundedRect(DescriptionArea.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter.restore();
 
-    TextColumn text(q, DescriptionArea.adjusted(3, 2, -3, -1));
+    TextColumn text(painter, DescriptionArea.adjusted(3, 2, -3, -1));
     if (chosen) {
         const Legend& legend = legends[*chosen];
         text.paragraph(words::translated(words::SplashContext, legend.name), serif(11, true),
