@@ -7,14 +7,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillbay {
 
 // A picture box of the board: what it shows, the name of the bitmap that shows
-// it ("CHEST", "17", "117"), and whether it takes clicks.
+// it ("CHEST", "17", "117"), and whether it takes clicks. The name is a view of
+// pictureName's own, so a splash or a flash changes a box without copying text.
 struct PictureBox {
     BoxFace face;
-    std::string picture;
+    std::string_view picture;
     bool enabled = false;
     bool operator==(const PictureBox&) const = default;
 };
@@ -51,13 +53,11 @@ struct GameState {
     bool ShipPending = false;
     bool BonusSheet = false;
     std::int32_t PlayerTotal = 0;
-    std::int16_t SoundId = 0;
 
-    // The counters the board's labels show. They are kept as numbers; a caption
-    // shows them as plain decimal text.
+    // The counters the board's labels show (`ptotal` shows `PlayerTotal`). They
+    // are kept as numbers; a caption shows them as plain decimal text.
     std::int32_t sheet = 0;
     std::int32_t stotal = 0;
-    std::int32_t ptotal = 0;
     std::int32_t free = 0;
     std::int32_t spin = 0;
     std::string hscore = "0"; // shown as read from Data, never computed on

@@ -64,7 +64,7 @@ QStringList letteredBitmaps() {
 class PicturesFit : public testing::Test {
   protected:
     void SetUp() override {
-        quillbay::registerBundledFonts();
+        quillbay::makeSureOfLabelFont();
         const QString words = qEnvironmentVariable("PICTURE_WORDS");
         if (words == QLatin1String("pseudo")) {
             translator_ = std::make_unique<LongerWords>();
@@ -113,7 +113,7 @@ QByteArray pixels(const QImage& image) {
 // A language the build never saw: its words reach the board's map all the
 // same, drawn into the one picture every language shares.
 TEST(PseudoLanguage, IsDrawnWithNoPictureOfItsOwn) {
-    quillbay::registerBundledFonts();
+    quillbay::makeSureOfLabelFont();
     QDirIterator everything(QStringLiteral(":/bitmaps"), QDirIterator::Subdirectories);
     while (everything.hasNext()) {
         const QString path = everything.next();

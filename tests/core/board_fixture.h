@@ -74,7 +74,7 @@ class BoardTest : public ::testing::Test, public VirtualBoard {
     std::vector<std::string> reelPictures() const {
         std::vector<std::string> pictures;
         for (int c = 1; c <= 5; ++c) {
-            pictures.push_back(s.Picture(reelBox(c)).picture);
+            pictures.emplace_back(s.Picture(reelBox(c)).picture);
         }
         return pictures;
     }

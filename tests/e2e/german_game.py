@@ -10,7 +10,7 @@ import accessible_tree
 from accessible_tree import GameTree, children, description, name, walk
 from game_session import Game, wait_for
 
-DASH = " \u2014 "
+DASH = " "
 
 
 def showing(tree, title):
@@ -56,7 +56,7 @@ def main(program, artifacts):
                 "Freidrehungen", "Drehungen übrig"} <= labels, labels
         descriptions = {description(node) for node in walk(frame)}
         assert "Karte, Zeile 1, Spalte 1" in descriptions, descriptions
-        assert "Walze, Spalte 5" in descriptions, descriptions
+        assert "Feld 5 unter der Karte" in descriptions, descriptions
         assert any(name(node) == "Jetzt drehen" for node in walk(frame))
         game.screenshot("board.png")
 

@@ -1,8 +1,8 @@
 // quillbay-artgen OUTPUT_DIR FONT_DIR
 //   Renders every registered artwork into OUTPUT_DIR/<folder>/NAME.png and
 //   NAME@2x.png, the bitmaps without their words (the game draws those in at
-//   run time), and writes two resource lists for rcc: OUTPUT_DIR/art.qrc,
-//   the game's, with the bundled fonts of FONT_DIR, and OUTPUT_DIR/browser.qrc,
+//   run time) and drawn with the fonts of FONT_DIR, and writes two resource
+//   lists for rcc: OUTPUT_DIR/art.qrc, the game's, and OUTPUT_DIR/browser.qrc,
 //   the browser's toolbar pictures and the game's icon.
 #include "artwork.h"
 #include "picture_words.h"
@@ -140,9 +140,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     game.add(indexAlias, out.absoluteFilePath(indexAlias));
-    for (const QString& font : fontFiles) {
-        game.add(QStringLiteral("fonts/") + QFileInfo(font).fileName(), font);
-    }
     if (!game.write(out.filePath(QStringLiteral("art.qrc"))) ||
         !browser.write(out.filePath(QStringLiteral("browser.qrc")))) {
         std::fprintf(stderr, "cannot write the resource lists\n");
