@@ -67,7 +67,7 @@ QString letteredPictureFolder() {
 
 struct BitmapPrefetch::Work {
     std::vector<std::pair<QString, std::promise<QImage>>> images;
-    std::vector<std::thread> threads;
+    std::thread thread;
 };
 
 BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_unique<Work>()) {
@@ -86,29 +86,15 @@ BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_uniqu
         pending.insert(path, promise.get_future().share());
         work_->images.emplace_back(path, std::move(promise));
     }
-    // Each bitmap is decoded and lettered on a thread of its own, so the
-    // splash waits for the slowest of its pictures rather than for all of
-    // them in turn; the icons' small sizes share one.
-    std::vector<std::pair<QString, std::promise<QImage>>*> icons;
-    for (auto& image : work_->images) {
-        if (image.first.startsWith(QLatin1String(":/bitmaps/"))) {
-            work_->threads.emplace_back(
-                [&image] { image.second.set_value(letteredImage(image.first)); });
-        } else {
-            icons.push_back(&image);
-        }
-    }
-    work_->threads.emplace_back([icons] {
-        for (auto* image : icons) {
-            image->second.set_value(letteredImage(image->first));
+    work_->thread = std::thread([work = work_.get()] {
+        for (auto& [path, image] : work->images) {
+            image.set_value(letteredImage(path));
         }
     });
 }
 
 BitmapPrefetch::~BitmapPrefetch() {
-    for (std::thread& thread : work_->threads) {
-        thread.join();
-    }
+    work_->thread.join();
     auto& pending = pendingImages();
     for (const auto& image : work_->images) {
         pending.remove(image.first);
