@@ -19,7 +19,7 @@ struct BoardSetUp;
 // Events come in (window lifecycle, clicks, ticks); the state, the timers, sounds
 // and requests to the window layer go out. No handler waits: a phase is one
 // timer's handler, and the phases are kept apart only by the handlers' guards and
-// by which timers are switched on, exactly as the rules state them.
+// by which timers are switched on, so that a handler can be read on its own.
 class Board {
   public:
     Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, WindowRequests& windows);

@@ -5,7 +5,7 @@
 
 namespace quillbay {
 
-// Timer5: the lowest-numbered complete line not yet paid goes to the flash.
+// The line check (`Timer5`): the lowest-numbered complete line not yet paid goes to the flash.
 void Board::lineCheck() {
     s_.WinLine = 0;
     for (int k = 1; k <= 12; ++k) {

@@ -33,21 +33,44 @@ pa_proplist* properties(const PulseLibrary& pulse) {
 
 } // namespace
 
-std::unique_ptr<PulseOutput> PulseOutput::connect(SoundChannel& channel) {
-    const PulseLibrary* pulse = pulseLibrary();
-    if (pulse == nullptr) {
-        return nullptr;
+void PulseOutput::Cancel::cancel() {
+    {
+        std::lock_guard lock(mutex);
+        cancelled = true;
     }
-    std::unique_ptr<PulseOutput> output(new PulseOutput(*pulse, channel));
-    if (!output->connectContext()) {
-        return nullptr;
+    changed.notify_all();
+}
+
+std::unique_ptr<PulseOutput> PulseOutput::connect(SoundChannel& channel, Cancel& cancel,
+                                                  Server* found) {
+    Server server = Server::none;
+    std::unique_ptr<PulseOutput> output;
+    if (const PulseLibrary* pulse = pulseLibrary()) {
+        output.reset(new PulseOutput(*pulse, channel, cancel));
+        if (output->connectContext()) {
+            server = Server::ready;
+        } else {
+            std::lock_guard lock(cancel.mutex);
+            // Still on its way when the wait ended: a server took the connection
+            // and never answered.
+            if (PA_CONTEXT_IS_GOOD(output->contextState_) &&
+                output->contextState_ != PA_CONTEXT_UNCONNECTED) {
+                server = Server::silent;
+            }
+        }
+    }
+    if (found != nullptr) {
+        *found = server;
+    }
+    if (server != Server::ready) {
+        output.reset();
     }
     return output;
 }
 
-PulseOutput::PulseOutput(const PulseLibrary& pulse, SoundChannel& channel)
+PulseOutput::PulseOutput(const PulseLibrary& pulse, SoundChannel& channel, Cancel& cancel)
     : pulse_(pulse), channel_(channel),
-      feeder_(channel, *this, bytesOf(heldAhead, channel.output())) {}
+      feeder_(channel, *this, bytesOf(heldAhead, channel.output())), cancel_(cancel) {}
 
 PulseOutput::~PulseOutput() {
     if (loop_ == nullptr) {
@@ -69,15 +92,21 @@ PulseOutput::~PulseOutput() {
 
 void PulseOutput::changed(const std::function<void()>& note) {
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(cancel_.mutex);
         note();
     }
-    changed_.notify_all();
+    cancel_.changed.notify_all();
 }
 
 bool PulseOutput::waitFor(const std::function<bool()>& done) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, answerWait, done);
+    std::unique_lock lock(cancel_.mutex);
+    cancel_.changed.wait_for(lock, answerWait, [&] { return cancel_.cancelled || done(); });
+    return done();
+}
+
+bool PulseOutput::connected() {
+    std::lock_guard lock(cancel_.mutex);
+    return contextState_ == PA_CONTEXT_READY;
 }
 
 bool PulseOutput::connectContext() {
@@ -106,7 +135,7 @@ bool PulseOutput::connectContext() {
     }
     waitFor(
         [this] { return contextState_ == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState_); });
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(cancel_.mutex);
     return contextState_ == PA_CONTEXT_READY;
 }
 
@@ -140,7 +169,7 @@ bool PulseOutput::open() {
         return false;
     }
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(cancel_.mutex);
         streamState_ = PA_STREAM_UNCONNECTED;
     }
     pulse_.pa_stream_set_state_callback(
@@ -170,7 +199,7 @@ bool PulseOutput::open() {
     if (connecting) {
         waitFor(
             [this] { return streamState_ == PA_STREAM_READY || !PA_STREAM_IS_GOOD(streamState_); });
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(cancel_.mutex);
         ready = streamState_ == PA_STREAM_READY;
     }
     pulse_.pa_threaded_mainloop_lock(loop_);
@@ -203,7 +232,7 @@ void PulseOutput::close() {
     }
     pulse_.pa_threaded_mainloop_lock(loop_);
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(cancel_.mutex);
         drained_ = false;
     }
     pa_operation* drain = pulse_.pa_stream_drain(

@@ -97,7 +97,13 @@ class BrowserWindowTest : public QObject {
     void anAddressBeingTypedSurvivesANavigation();
     void aPageThatCannotLoadShowsTheBrowsersOwnPage_data();
     void aPageThatCannotLoadShowsTheBrowsersOwnPage();
+    void theBrowsersOwnPageComesEveryTime();
     void anAddressOutOfTheWebIsNeverHandedOnUnasked();
+    void aBrowsersKeysWorkFromThePage_data();
+    void aBrowsersKeysWorkFromThePage();
+    void closeKeysCloseTheBrowser_data();
+    void closeKeysCloseTheBrowser();
+    void tabReachesEveryToolbarButton();
 
   private:
     BrowserWindow* window() const { return frame_->browserWindow(); }
@@ -288,9 +294,13 @@ void BrowserWindowTest::backWithNoHistoryDoesNothing() {
 
     pressToolbarButton(QStringLiteral("Back"));
     pressToolbarButton(QStringLiteral("Forward"));
-    QTest::qWait(300);
+    // A reload asked after them is served once they have been dealt with: by
+    // then a move of theirs would have asked for a page or left this one.
+    pressToolbarButton(QStringLiteral("Refresh"));
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requests().size(), requestsBefore + 1, LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QCOMPARE(server_.requests().mid(requestsBefore), QStringList{QStringLiteral("/velmora.html")});
     QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("velmora")));
-    QCOMPARE(server_.requests().size(), requestsBefore);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -482,6 +492,44 @@ void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
 }
 
+// However late the engine's error page comes, the browser's own replaces it:
+// it once came too late now and then, mostly after Forward, so a dead link is
+// followed, left and come back to many times over, and the first miss fails.
+void BrowserWindowTest::theBrowsersOwnPageComesEveryTime() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QString address =
+        QStringLiteral("http://127.0.0.1:%1/gone.html").arg(closed.serverPort());
+    closed.close();
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    // The title alone does not tell: Forward shows the entry's title while the
+    // engine's page loads.
+    QString text;
+    const auto shown = [this, &text](const QString& how, int round) {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (text = pageText()).contains(QStringLiteral("This page could not be opened")),
+            qPrintable(QStringLiteral("%1, round %2: %3").arg(how).arg(round).arg(text)),
+            LoadTimeoutMs);
+        QCOMPARE(view()->title(), QStringLiteral("Page not opened"));
+    };
+    for (int round = 1; round <= 25; ++round) {
+        typeAddress(address);
+        shown(QStringLiteral("typed"), round);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        clickToolbarButton(QStringLiteral("Back"));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+        clickToolbarButton(QStringLiteral("Forward"));
+        shown(QStringLiteral("after Forward"), round);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        clickToolbarButton(QStringLiteral("Back"));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    }
+}
+
 // Any scheme but the web's is asked about, naming scheme and address, and goes
 // to the desktop's xdg-open only when the player says so.
 void BrowserWindowTest::anAddressOutOfTheWebIsNeverHandedOnUnasked() {
@@ -523,6 +571,91 @@ void BrowserWindowTest::anAddressOutOfTheWebIsNeverHandedOnUnasked() {
     QTRY_VERIFY_WITH_TIMEOUT(!fakeXdgOpen().called().isEmpty(), LoadTimeoutMs);
     // Only the one let through, once.
     QCOMPARE(fakeXdgOpen().called(), QStringList{QLatin1String(LocalPageServer::ForeignLink)});
+}
+
+// Typed where the focus is, on the page: after tarnwick then velmora, each key
+// leads to the page of its button.
+void BrowserWindowTest::aBrowsersKeysWorkFromThePage_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Alt+Left") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left} << "tarnwick";
+    QTest::newRow("Alt+Left, Alt+Right")
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right} << "velmora";
+    QTest::newRow("Alt+Home") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Home} << "home";
+}
+
+void BrowserWindowTest::aBrowsersKeysWorkFromThePage() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, title);
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    for (const QKeyCombination& key : keys) {
+        QTRY_COMPARE(QApplication::focusWidget(), page());
+        const QString before = view()->title();
+        QTest::keyClick(page(), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY_WITH_TIMEOUT(view()->title() != before, LoadTimeoutMs);
+    }
+    QCOMPARE(view()->title(), title);
+
+    // F5 loads the page on view again.
+    const QString requested = QStringLiteral("/%1.html").arg(title);
+    const int before = server_.requestCount(requested);
+    QTRY_COMPARE(QApplication::focusWidget(), page());
+    QTest::keyClick(page(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(requested), before + 1, LoadTimeoutMs);
+}
+
+void BrowserWindowTest::closeKeysCloseTheBrowser_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << (Qt::CTRL | Qt::Key_W);
+}
+
+void BrowserWindowTest::closeKeysCloseTheBrowser() {
+    QFETCH(QKeyCombination, keys);
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    // Escape in an address being typed only gives the typing up.
+    QTest::mouseClick(addressEdit(), Qt::LeftButton);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QTest::keyClicks(addressEdit(), QStringLiteral("half"));
+    QTest::keyClick(addressEdit(), Qt::Key_Escape);
+    QVERIFY(frame_->isVisible());
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("tarnwick")).toString());
+
+    QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    QTRY_VERIFY(!frame_->isVisible());
+}
+
+void BrowserWindowTest::tabReachesEveryToolbarButton() {
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    QTest::keyClick(page(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QStringList reached;
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    for (int tab = 0; tab < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        for (QAction* button : toolBar->actions()) {
+            if (toolBar->widgetForAction(button) == focus && !reached.contains(button->objectName())) {
+                reached << button->objectName();
+                QCOMPARE(focus->accessibleName(), button->text());
+            }
+        }
+    }
+    reached.sort();
+    QCOMPARE(reached, (QStringList{"Back", "Forward", "Home", "Refresh", "Search", "Stop"}));
+    // Space presses the button Tab reached.
+    QWidget* home = toolBar->widgetForAction(toolBar->findChild<QAction*>(QStringLiteral("Home")));
+    // The page keeps Tab among its links; from the address box, Shift+Tab
+    // reaches Search, then Home.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
 }
 
 int main(int argc, char* argv[]) {

@@ -35,7 +35,8 @@ class Digest {
     std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
 
-void addState(Digest& digest, const Board& board, const VirtualClock& clock) {
+// `lastSound` is the number of the last sound the board started.
+void addState(Digest& digest, const Board& board, const VirtualClock& clock, int lastSound) {
     const GameState& s = board.state();
     digest.add(clock.now());
     digest.add(static_cast<int>(s.Ship));
@@ -65,10 +66,10 @@ void addState(Digest& digest, const Board& board, const VirtualClock& clock) {
                                      std::int64_t{s.ShipPending},
                                      std::int64_t{s.BonusSheet},
                                      std::int64_t{s.PlayerTotal},
-                                     std::int64_t{s.SoundId},
+                                     std::int64_t{lastSound},
                                      std::int64_t{s.sheet},
                                      std::int64_t{s.stotal},
-                                     std::int64_t{s.ptotal},
+                                     std::int64_t{s.PlayerTotal},
                                      std::int64_t{s.free},
                                      std::int64_t{s.spin},
                                      std::int64_t{s.LabelspinEnabled}}) {
@@ -104,9 +105,13 @@ TEST_P(GameTrace, WholeGamesRepeatTheRecordedTrace) {
     VirtualClock clock(board);
     AutoPlayer player(board, clock, ~param.seed, param.impatient);
     Digest digest;
+    int lastSound = 0;
     player.afterEvent = [&](const char* event) {
+        for (const int call : sound.calls) {
+            lastSound = call == RecordingSound::Stop ? lastSound : call;
+        }
         digest.add(std::string_view(event));
-        addState(digest, board, clock);
+        addState(digest, board, clock, lastSound);
         for (const int call : sound.calls) {
             digest.add(call);
         }

@@ -40,6 +40,16 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
+def focused(node):
+    return fresh(node).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def showing(tree, title):
+    """Whether a shown window of the game goes by that name."""
+    return any(name(w) == title and fresh(w).getState().contains(pyatspi.STATE_SHOWING)
+               for w in tree.windows())
+
+
 def gone(error):
     """The object left the tree while it was asked: a spoken notice comes and goes."""
     return "No such object path" in str(error) or "Unknown object" in str(error)
@@ -107,7 +117,8 @@ class Board:
                     continue
                 raise
             card = re.fullmatch(r"card, row (\d), column (\d)", text)
-            reel = re.fullmatch(r"reel, column (\d)", text)
+            # A reel box that has opened puts its result before where it stands.
+            reel = re.search(r"\bbox (\d) under the card$", text)
             if card:
                 self.boxes[(int(card.group(1)) - 1) * 5 + int(card.group(2))] = node
             elif reel:

@@ -1,7 +1,7 @@
 // quillbay-artgen OUTPUT_DIR FONT_DIR
 //   Renders every registered artwork into OUTPUT_DIR/<folder>/NAME.png and
-//   NAME@2x.png and writes OUTPUT_DIR/art.qrc listing them together with the
-//   bundled fonts of FONT_DIR, ready for rcc.
+//   NAME@2x.png, lettered with the fonts of FONT_DIR, and writes
+//   OUTPUT_DIR/art.qrc listing them, ready for rcc.
 // quillbay-artgen --language LANGUAGE CATALOGUE.qm OUTPUT_DIR FONT_DIR
 //   Renders, in that language, the pictures whose words it translates, into
 //   OUTPUT_DIR/bitmaps/LANGUAGE/, and their list into OUTPUT_DIR/art.qrc.
@@ -283,11 +283,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     addEntry(indexAlias, out.absoluteFilePath(indexAlias));
-    if (language.isEmpty()) {
-        for (const QString& font : fontFiles) {
-            addEntry(QStringLiteral("fonts/") + QFileInfo(font).fileName(), font);
-        }
-    }
     list << "</qresource>\n</RCC>\n";
     list.flush();
 

@@ -35,7 +35,7 @@ int playGame(QApplication& app, StartWatch* watch) {
     // Exit hides every window and ends the program four seconds later; the end
     // is the game's own business, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    registerBundledFonts();
+    makeSureOfLabelFont();
     quitOnTerminationSignals();
 
     auto random = StandardRandom::fromEntropy();
