@@ -20,7 +20,7 @@ build_packages=(
 test_packages=(
   libgtest-dev python3
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
   at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file lintian
   clang-14 libclang-rt-14-dev
@@ -59,13 +59,10 @@ case "$mode" in
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build default
-    # The default test preset leaves the benchmarks out (-LE bench). A test that
-    # fails is run once more before the run fails: the end-to-end tests drive
-    # real programs (Orca, the window manager, the sound server) whose own
-    # timing on a loaded machine can still lose an event; a fault that fails
-    # twice fails the run.
-    exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)" \
-      --repeat until-pass:2
+    # The default test preset leaves the benchmarks out (-LE bench). Each test
+    # runs once, those that need a display or a sound server each in a session
+    # of its own, so all of them run side by side.
+    exec ctest --preset default -j "$(nproc)"
     ;;
   bench)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
