@@ -53,6 +53,10 @@
         <translation>leer</translation>
     </message>
     <message>
+        <source>not open yet</source>
+        <translation>noch nicht offen</translation>
+    </message>
+    <message>
         <source>daubed</source>
         <translation>markiert</translation>
     </message>
@@ -97,27 +101,35 @@
         <translation>benutzter weißer Joker</translation>
     </message>
     <message>
-        <source>reel, column %1</source>
-        <translation>Walze, Spalte %1</translation>
+        <source>box %1 under the card</source>
+        <translation>Feld %1 unter der Karte</translation>
     </message>
     <message>
         <source>card, row %1, column %2</source>
         <translation>Karte, Zeile %1, Spalte %2</translation>
     </message>
-    <message>
-        <source>not open yet</source>
-        <translation>noch nicht offen</translation>
-    </message>
 </context>
 <context>
     <name>BoardNarration</name>
     <message>
-        <source>on the card in row %1</source>
-        <translation>auf der Karte in Zeile %1</translation>
+        <source>the Continue ship waits in the centre cell, click it first</source>
+        <translation>das Weiter-Schiff wartet im mittleren Feld, klick es zuerst an</translation>
     </message>
     <message>
-        <source>not on the card</source>
-        <translation>nicht auf der Karte</translation>
+        <source>the Game Over ship waits in the centre cell, click it to end the game</source>
+        <translation>das Spielende-Schiff wartet im mittleren Feld, klick es an, um das Spiel zu beenden</translation>
+    </message>
+    <message>
+        <source>no game is running, Ctrl N starts one</source>
+        <translation>kein Spiel läuft, Strg N startet eines</translation>
+    </message>
+    <message>
+        <source>wait, a line is being shown</source>
+        <translation>warte, eine Reihe wird gezeigt</translation>
+    </message>
+    <message>
+        <source>the mark is shown, the arrows now move it</source>
+        <translation>die Markierung ist zu sehen, die Pfeiltasten bewegen sie jetzt</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -136,32 +148,24 @@
         <translation>die Diagonale von unten links</translation>
     </message>
     <message>
-        <source>reel %1: %2</source>
-        <translation>Walze %1: %2</translation>
+        <source>a skull halves the sheet total</source>
+        <translation>ein Totenkopf halbiert die Blattsumme</translation>
     </message>
     <message>
-        <source>sheet total halved to %1</source>
-        <translation>Blattsumme halbiert auf %1</translation>
+        <source>the third FREE of a sheet and every one after it gives a free spin and marks any number in its column</source>
+        <translation>das dritte FREI eines Blatts und jedes weitere bringt eine Freidrehung und markiert eine beliebige Zahl seiner Spalte</translation>
     </message>
     <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
+        <source>MONEY adds %1 points</source>
+        <translation>GELD bringt %1 Punkte</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
+        <source>a blue wild marks any number in its column</source>
+        <translation>ein blauer Joker markiert eine beliebige Zahl seiner Spalte</translation>
     </message>
     <message>
-        <source>a free spin; it marks any number in its column</source>
-        <translation>eine Freidrehung; es markiert eine beliebige Zahl seiner Spalte</translation>
-    </message>
-    <message>
-        <source>marks any number in its column</source>
-        <translation>markiert eine beliebige Zahl seiner Spalte</translation>
-    </message>
-    <message>
-        <source>click it to take it up</source>
-        <translation>klick ihn an, um ihn aufzunehmen</translation>
+        <source>click a white wild to take it up, then click any number on the card</source>
+        <translation>klick einen weißen Joker an, um ihn aufzunehmen, dann eine beliebige Zahl der Karte</translation>
     </message>
     <message>
         <source>%1 daubed with the white wild</source>
@@ -180,6 +184,34 @@
         <translation>%1 markiert</translation>
     </message>
     <message>
+        <source>%1 row %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 already daubed</source>
+        <translation>%1 schon markiert</translation>
+    </message>
+    <message>
+        <source>%1 not on the card</source>
+        <translation>%1 nicht auf der Karte</translation>
+    </message>
+    <message>
+        <source>skull, total %1</source>
+        <translation>Totenkopf, Summe %1</translation>
+    </message>
+    <message>
+        <source>MONEY, %1 points</source>
+        <translation>GELD, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>FREE, spin won</source>
+        <translation>FREI, Drehung gewonnen</translation>
+    </message>
+    <message>
+        <source>FREE, %1 of %2</source>
+        <translation>FREI, %1 von %2</translation>
+    </message>
+    <message>
         <source>sheet %1, a bonus sheet</source>
         <translation>Blatt %1, ein Bonusblatt</translation>
     </message>
@@ -195,28 +227,28 @@
         </translation>
     </message>
     <message>
-        <source>reel %1: the skull turns into a blue wild</source>
-        <translation>Walze %1: der Totenkopf wird zum blauen Joker</translation>
+        <source>the skull turns into a blue wild</source>
+        <translation>der Totenkopf wird zum blauen Joker</translation>
     </message>
     <message>
-        <source>white wild taken up: click any number on the card</source>
-        <translation>weißer Joker aufgenommen: klick eine beliebige Zahl der Karte an</translation>
+        <source>white wild taken up, click any number on the card</source>
+        <translation>weißer Joker aufgenommen, klick eine beliebige Zahl der Karte an</translation>
     </message>
     <message>
-        <source>line: %1, %2 points</source>
-        <translation>Reihe: %1, %2 Punkte</translation>
+        <source>line, %1, %2 points</source>
+        <translation>Reihe, %1, %2 Punkte</translation>
     </message>
     <message>
         <source>full card</source>
         <translation>volle Karte</translation>
     </message>
     <message>
-        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
-        <translation>Blattbonus %1 Punkte und %2 Drehungen; das Weiter-Schiff steht im mittleren Feld: klick es an für das nächste Blatt</translation>
+        <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
+        <translation>Blattbonus %1 Punkte und %2 Drehungen. Das Weiter-Schiff steht im mittleren Feld, klick es an für das nächste Blatt</translation>
     </message>
     <message>
-        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
-        <translation>Spielende: das Spielende-Schiff steht im mittleren Feld; klick es an, um das Spiel zu beenden</translation>
+        <source>game over. The Game Over ship is in the centre cell, click it to end the game</source>
+        <translation>Spielende. Das Spielende-Schiff steht im mittleren Feld, klick es an, um das Spiel zu beenden</translation>
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1, a high score</source>
@@ -227,12 +259,32 @@
         <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1</translation>
     </message>
     <message>
+        <source>box %1, %2</source>
+        <translation>Feld %1, %2</translation>
+    </message>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>auf der Karte in Zeile %1</translation>
+    </message>
+    <message>
+        <source>already daubed on the card</source>
+        <translation>auf der Karte schon markiert</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>nicht auf der Karte</translation>
+    </message>
+    <message>
         <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
         <translation>Drehungen übrig %1, Blattsumme %2, Gesamtsumme %3, Höchste Punktzahl %4, Blatt Nr. %5, FREI-Symbole %6 von %7</translation>
     </message>
     <message>
-        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
-        <translation>zählt die FREI-Symbole dieses Blatts bis drei: das dritte und jedes weitere bringt eine Freidrehung</translation>
+        <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
+        <translation>zählt die FREI-Symbole dieses Blatts bis drei, das dritte und jedes weitere bringt eine Freidrehung</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Auf Wiedersehen</translation>
     </message>
 </context>
 <context>
@@ -360,6 +412,10 @@ Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</
     <message>
         <source>Back returns to the page before; Home opens the home page.</source>
         <translation>„Zurück“ führt zur vorigen Seite; „Startseite“ öffnet die Startseite.</translation>
+    </message>
+    <message>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Links oder Zurück kehrt zur vorigen Seite zurück, Alt+Pos1 oder Startseite öffnet die Startseite, und Esc schließt den Browser.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +775,22 @@ und markieren</translation>
         <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
         <translation>Deine Summe von %1 steht auf Platz %2. Weiter (Eingabetaste) speichert sie; Escape lässt sie weg</translation>
     </message>
+    <message>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Bestenliste. Deine Gesamtsumme von %1 steht auf Platz %2, Eingabe speichert sie, Esc lässt sie weg</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Bestenliste. Eingabe oder Esc schließt</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Deine Gesamtsumme ist auf Platz %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Deine Gesamtsumme bleibt aus der Bestenliste</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -757,6 +829,10 @@ und markieren</translation>
     <message>
         <source>About</source>
         <translation>Über Quillbay</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>im Webbrowser</translation>
     </message>
 </context>
 <context>
@@ -900,6 +976,10 @@ dann klick unten auf Start.</translation>
         <source>Click here to Start</source>
         <translation>Hier starten</translation>
     </message>
+    <message>
+        <source>Type a name, or pick one of the last seven with Up and Down</source>
+        <translation>Gib einen Namen ein oder wähle mit Auf und Ab einen der letzten sieben</translation>
+    </message>
 </context>
 <context>
     <name>SoundStream</name>
@@ -985,6 +1065,10 @@ Symbol an</translation>
     <message>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Symbole: Blauer Joker, Weißer Joker und Schiff</translation>
+    </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Drück eine beliebige Taste, um die Segel zu setzen, oder die Pfeiltasten, um die Symbole zu lesen</translation>
     </message>
 </context>
 <context>
