@@ -91,6 +91,8 @@ void PlayerSelectionWindow::activated() {
             player_->addItem(name);
         }
     }
+    // No name is current yet, so the first Down reaches the first name.
+    player_->setCurrentIndex(-1);
     player_->setEditText(typed);
     player_->setFocus(Qt::ActiveWindowFocusReason);
 }

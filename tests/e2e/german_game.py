@@ -63,13 +63,16 @@ def main(program, artifacts):
         # The menus read in German.
         assert menu_captions(frame) == ["Datei", "Hilfe"], menu_captions(frame)
         items = menu_items(frame)
-        for caption in ("Neues Spiel", "Bestenliste", "Beenden", "Inhalt", "Über Quillbay"):
+        # Each with its key in German, a link with where it opens.
+        for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
+                        "Inhalt\tF1", "Tarnwick\tim Webbrowser", "Über Quillbay"):
             assert caption in items, items
         game.key("F1")
         help_window = tree.window("Quillbay" + DASH + "Hilfe")
         first = description(help_window)
         assert first.startswith("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n"), first
-        assert "Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N." in first, first
+        # Read without the quotes a synthesiser would name.
+        assert "Wähle im Menü Datei Neues Spiel oder drücke Strg+N." in first, first
         # A key sent before the window has the focus goes to the board.
         wait_for(lambda: any(focused(node) for node in walk(help_window)
                              if name(node) in ("Zurück", "Weiter")),
