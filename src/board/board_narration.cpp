@@ -158,9 +158,8 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
 
     if (after.sheet != before.sheet && after.sheet > 0) {
         dealt_.fill(0);
-        said << (after.BonusSheet == 1
-                     ? tr("sheet %1, a bonus sheet").arg(after.sheet)
-                     : tr("sheet %1").arg(after.sheet));
+        said << (after.BonusSheet == 1 ? tr("sheet %1, a bonus sheet").arg(after.sheet)
+                                       : tr("sheet %1").arg(after.sheet));
     }
     rememberCard(after);
 
@@ -171,8 +170,8 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
             const int column = (box - 1) % 5 + 1;
             QString daub = daubedWith(before, column, was.number);
             if (after.spin > before.spin) {
-                daub += QStringLiteral(", ") +
-                        tr("%n spins won", nullptr, after.spin - before.spin);
+                daub +=
+                    QStringLiteral(", ") + tr("%n spins won", nullptr, after.spin - before.spin);
             }
             said << daub;
         }
@@ -242,9 +241,9 @@ QString BoardNarration::longForm(const GameState& state, int column) const {
     if (face.shows == Shows::Number) {
         const int row = rowOnTheCard(state, column, face.number);
         return said + QStringLiteral(", ") +
-               (row > 0                           ? tr("on the card in row %1").arg(row)
+               (row > 0                          ? tr("on the card in row %1").arg(row)
                 : wasDaubed(column, face.number) ? tr("already daubed on the card")
-                                                  : tr("not on the card"));
+                                                 : tr("not on the card"));
     }
     return said + QStringLiteral(", ") + symbolRule(face.shows);
 }

@@ -19,10 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
-#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -76,9 +76,12 @@ BrowserWindow::BrowserWindow(QWidget* parent)
         QKeyCombination keys;
         const char* button;
     } buttonKeys[] = {
-        {Qt::ALT | Qt::Key_Left, "Back"},     {Qt::ALT | Qt::Key_Right, "Forward"},
-        {Qt::Key_Back, "Back"},               {Qt::Key_Forward, "Forward"},
-        {Qt::ALT | Qt::Key_Home, "Home"},     {QKeyCombination(Qt::Key_F5), "Refresh"},
+        {Qt::ALT | Qt::Key_Left, "Back"},
+        {Qt::ALT | Qt::Key_Right, "Forward"},
+        {Qt::Key_Back, "Back"},
+        {Qt::Key_Forward, "Forward"},
+        {Qt::ALT | Qt::Key_Home, "Home"},
+        {QKeyCombination(Qt::Key_F5), "Refresh"},
         {Qt::CTRL | Qt::Key_R, "Refresh"},
     };
     for (const auto& row : buttonKeys) {
@@ -261,8 +264,8 @@ void BrowserWindow::readPageAloud() {
     // game's own world, so the page's scripts cannot change what is read.
     browser_->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"),
-        QWebEngineScript::ApplicationWorld, [notice = QPointer<SpokenNotice>(notice_)](
-                                                const QVariant& text) {
+        QWebEngineScript::ApplicationWorld,
+        [notice = QPointer<SpokenNotice>(notice_)](const QVariant& text) {
             if (notice != nullptr) {
                 notice->say(text.toString().trimmed());
             }

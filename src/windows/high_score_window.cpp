@@ -161,8 +161,8 @@ void HighScoreWindow::continueClicked() {
         }
         const int place = entryPlace();
         mainWindow_.tableSaved();
-        mainWindow_.say(
-            QCoreApplication::translate("HighScores", "Your total is saved in place %1").arg(place));
+        mainWindow_.say(QCoreApplication::translate("HighScores", "Your total is saved in place %1")
+                            .arg(place));
     }
     close();
 }

@@ -94,10 +94,11 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
         // the item by its caption and what stands there.
         QString caption = item.caption != nullptr ? captionText(item.caption) : QString();
         if (item.shortcut != None) {
-            caption += QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
+            caption +=
+                QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
         } else if (item.opensTheBrowser) {
-            caption += QLatin1Char('\t') +
-                       QCoreApplication::translate("MainMenu", "in the web browser");
+            caption +=
+                QLatin1Char('\t') + QCoreApplication::translate("MainMenu", "in the web browser");
         }
         QAction* action = item.caption != nullptr ? menu->addAction(caption) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));

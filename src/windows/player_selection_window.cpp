@@ -11,8 +11,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,8 +99,8 @@ void PlayerSelectionWindow::activated() {
 
 bool PlayerSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit* edit = player_->lineEdit();
-    if ((watched == edit || watched == player_) && event->type() == QEvent::KeyPress && !edit->isModified() &&
-        edit->text() == selectPrompt()) {
+    if ((watched == edit || watched == player_) && event->type() == QEvent::KeyPress &&
+        !edit->isModified() && edit->text() == selectPrompt()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (typing || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
