@@ -92,15 +92,15 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
     for (const Item& item : items) {
         // After the tab, the menu's column of keys: a screen reader reads
         // the item by its caption and what stands there.
-        QString caption = item.caption != nullptr ? captionText(item.caption) : QString();
+        QString shown = item.caption != nullptr ? captionText(item.caption) : QString();
         if (item.shortcut != None) {
-            caption +=
+            shown +=
                 QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
         } else if (item.opensTheBrowser) {
-            caption +=
+            shown +=
                 QLatin1Char('\t') + QCoreApplication::translate("MainMenu", "in the web browser");
         }
-        QAction* action = item.caption != nullptr ? menu->addAction(caption) : menu->addSeparator();
+        QAction* action = item.caption != nullptr ? menu->addAction(shown) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
             QList<QKeySequence> shortcuts{QKeySequence(item.shortcut)};
