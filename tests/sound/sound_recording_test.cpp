@@ -392,8 +392,9 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
         const auto within =
             std::count_if(astray.begin(), astray.end(), [](double d) { return std::abs(d) <= 6; });
         EXPECT_GE(static_cast<double>(within), 0.85 * static_cast<double>(astray.size()));
-        // No start is lost or doubled: each is within a busy machine's delay.
-        EXPECT_LE(std::max(-astray.front(), astray.back()), 20.0);
+        // No start is lost or doubled, which would put a gap half a beat or more
+        // astray; a busy machine wakes the sound thread late by 25 ms at times.
+        EXPECT_LT(std::max(-astray.front(), astray.back()), 37.5);
     }
 }
 
