@@ -46,7 +46,7 @@ QString accessibleNameFor(int, const BoxFace& face) {
 
 QString accessibleDescriptionFor(int box) {
     if (isReelBox(box)) {
-        return said(QT_TRANSLATE_NOOP("BoardNames", "reel, column %1")).arg(columnOf(box));
+        return said(QT_TRANSLATE_NOOP("BoardNames", "box %1 under the card")).arg(columnOf(box));
     }
     return said(QT_TRANSLATE_NOOP("BoardNames", "card, row %1, column %2"))
         .arg(rowOf(box))

@@ -10,7 +10,7 @@ namespace quillbay {
 // `face`: "17", "daubed", "blue wild", "Continue ship", "not open yet"…
 QString accessibleNameFor(int box, const BoxFace& face);
 
-// Where the box stands: "card, row 2, column 4" or "reel, column 4".
+// Where the box stands: "card, row 2, column 4" or "box 4 under the card".
 QString accessibleDescriptionFor(int box);
 
 } // namespace quillbay

@@ -4,23 +4,16 @@
 #include "awards.h"
 #include "line_table.h"
 #include "ship.h"
-
-#include <QCoreApplication>
+#include "symbols.h"
 
 namespace quillbay {
 
 namespace {
 
-// The words of this file, under one translation context.
-struct BoardNarration {
-    Q_DECLARE_TR_FUNCTIONS(BoardNarration)
-};
-
 constexpr int ShipCell = 13;
 
-bool isReelBox(int box) {
-    return box > 25;
-}
+// Heard once, like a symbol's rule: what a number alone means.
+constexpr int NotOnTheCard = -1;
 
 bool isOpenResult(Shows shows) {
     switch (shows) {
@@ -41,14 +34,18 @@ bool isUnopened(Shows shows) {
            shows == Shows::Splash;
 }
 
-// Where on the card a reel box's ball stands, if it does.
-QString whereOnTheCard(const GameState& state, int column, int number) {
+int cellIndex(int column, int row) {
+    return (row - 1) * 5 + column - 1;
+}
+
+// The row of `column` that holds `number` now, or 0.
+int rowOnTheCard(const GameState& state, int column, int number) {
     for (int r = 1; r <= 5; ++r) {
         if (state.Card(column, r) == number) {
-            return BoardNarration::tr("on the card in row %1").arg(r);
+            return r;
         }
     }
-    return BoardNarration::tr("not on the card");
+    return 0;
 }
 
 QString lineName(int k) {
@@ -62,44 +59,24 @@ QString lineName(int k) {
                    : BoardNarration::tr("the diagonal from bottom left");
 }
 
-QString reelOpened(const GameState& before, const GameState& after, int column) {
-    const BoxFace& face = after.Picture(25 + column).face;
-    QString said =
-        BoardNarration::tr("reel %1: %2").arg(column).arg(accessibleNameFor(25 + column, face));
-    const std::int32_t gained = after.stotal - before.stotal;
-    switch (face.shows) {
-    case Shows::Number:
-        said += QStringLiteral(", ") + whereOnTheCard(after, column, face.number);
-        break;
+// What a symbol does, said once a game and in the long form.
+QString symbolRule(Shows shows) {
+    switch (shows) {
     case Shows::Skull:
-        // On a bonus sheet a skull may turn into a blue wild instead, said
-        // when it does.
-        if (!(after.BlueWildFrame == 1 && after.BlueWildColumn == column)) {
-            said += QStringLiteral(", ") +
-                    BoardNarration::tr("sheet total halved to %1").arg(after.stotal);
-        }
-        break;
-    case Shows::Money:
-        said += QStringLiteral(", ") + BoardNarration::tr("%1 points").arg(gained);
-        break;
+        return BoardNarration::tr("a skull halves the sheet total");
     case Shows::Free:
-        said += QStringLiteral(", ") +
-                BoardNarration::tr("%1 of %2").arg(after.free).arg(FreesForBonus);
-        if (after.spin > before.spin) {
-            said += QStringLiteral(", ") +
-                    BoardNarration::tr("a free spin; it marks any number in its column");
-        }
-        break;
+        return BoardNarration::tr("the third FREE of a sheet and every one after it gives a free "
+                                  "spin and marks any number in its column");
+    case Shows::Money:
+        return BoardNarration::tr("MONEY adds %1 points").arg(MoneyPoints);
     case Shows::BlueWild:
-        said += QStringLiteral(", ") + BoardNarration::tr("marks any number in its column");
-        break;
+        return BoardNarration::tr("a blue wild marks any number in its column");
     case Shows::WhiteWild:
-        said += QStringLiteral(", ") + BoardNarration::tr("click it to take it up");
-        break;
+        return BoardNarration::tr("click a white wild to take it up, then click any number on "
+                                  "the card");
     default:
-        break;
+        return {};
     }
-    return said;
 }
 
 // What a daub in `column` was made with.
@@ -119,14 +96,72 @@ QString daubedWith(const GameState& before, int column, int number) {
 
 } // namespace
 
-QStringList narration(const GameState& before, const GameState& after) {
+void BoardNarration::rememberCard(const GameState& state) {
+    for (int c = 1; c <= 5; ++c) {
+        for (int r = 1; r <= 5; ++r) {
+            if (state.Card(c, r) > 0) {
+                dealt_[static_cast<std::size_t>(cellIndex(c, r))] = state.Card(c, r);
+            }
+        }
+    }
+}
+
+QString BoardNarration::reelOpened(const GameState& before, const GameState& after, int column) {
+    const BoxFace& face = after.Picture(25 + column).face;
+    const QString name = accessibleNameFor(25 + column, face);
+    QString said;
+    switch (face.shows) {
+    case Shows::Number: {
+        const int row = rowOnTheCard(after, column, face.number);
+        if (row > 0) {
+            said = tr("%1 row %2").arg(face.number).arg(row);
+        } else if (wasDaubed(column, face.number)) {
+            said = tr("%1 already daubed").arg(face.number);
+        } else {
+            // The number alone, once the player has heard what it means.
+            said = symbolsHeard_.insert(NotOnTheCard).second
+                       ? tr("%1 not on the card").arg(face.number)
+                       : name;
+        }
+        return said;
+    }
+    case Shows::Skull:
+        // On a bonus sheet a skull may turn into a blue wild instead, said
+        // when it does.
+        said = after.BlueWildFrame == 1 && after.BlueWildColumn == column
+                   ? name
+                   : tr("skull, total %1").arg(after.stotal);
+        break;
+    case Shows::Money:
+        said = tr("MONEY, %1 points").arg(after.stotal - before.stotal);
+        break;
+    case Shows::Free:
+        said = after.spin > before.spin ? tr("FREE, spin won")
+                                        : tr("FREE, %1 of %2").arg(after.free).arg(FreesForBonus);
+        break;
+    default:
+        said = name;
+        break;
+    }
+    // A symbol's rule, the first time it shows; MONEY says all there is.
+    if (symbolsHeard_.insert(static_cast<int>(face.shows)).second && face.shows != Shows::Money) {
+        const QString rule = symbolRule(face.shows);
+        if (!rule.isEmpty()) {
+            said += QStringLiteral(", ") + rule;
+        }
+    }
+    return said;
+}
+
+QStringList BoardNarration::said(const GameState& before, const GameState& after) {
     QStringList said;
 
     if (after.sheet != before.sheet && after.sheet > 0) {
-        said << (after.BonusSheet == 1
-                     ? BoardNarration::tr("sheet %1, a bonus sheet").arg(after.sheet)
-                     : BoardNarration::tr("sheet %1").arg(after.sheet));
+        dealt_.fill(0);
+        said << (after.BonusSheet == 1 ? tr("sheet %1, a bonus sheet").arg(after.sheet)
+                                       : tr("sheet %1").arg(after.sheet));
     }
+    rememberCard(after);
 
     for (int box = 1; box <= 25; ++box) {
         const BoxFace& was = before.Picture(box).face;
@@ -135,8 +170,8 @@ QStringList narration(const GameState& before, const GameState& after) {
             const int column = (box - 1) % 5 + 1;
             QString daub = daubedWith(before, column, was.number);
             if (after.spin > before.spin) {
-                daub += QStringLiteral(", ") +
-                        BoardNarration::tr("%n spins won", nullptr, after.spin - before.spin);
+                daub +=
+                    QStringLiteral(", ") + tr("%n spins won", nullptr, after.spin - before.spin);
             }
             said << daub;
         }
@@ -146,50 +181,71 @@ QStringList narration(const GameState& before, const GameState& after) {
         const int box = 25 + column;
         const BoxFace& was = before.Picture(box).face;
         const BoxFace& is = after.Picture(box).face;
-        if (isUnopened(was.shows) && isOpenResult(is.shows) && isReelBox(box)) {
+        if (isUnopened(was.shows) && isOpenResult(is.shows)) {
             said << reelOpened(before, after, column);
         } else if (was.shows == Shows::Skull && is.shows == Shows::BlueWild) {
-            said << BoardNarration::tr("reel %1: the skull turns into a blue wild").arg(column);
+            said << tr("the skull turns into a blue wild");
         } else if (was.shows == Shows::WhiteWild && is.shows == Shows::HeldWhiteWild) {
-            said << BoardNarration::tr("white wild taken up: click any number on the card");
+            said << tr("white wild taken up, click any number on the card");
         }
     }
 
     for (int k = 1; k <= 12; ++k) {
         if (before.LineOpen(k) == 1 && after.LineOpen(k) == 0 && after.sheet == before.sheet) {
             const int points = LinePoints + (after.BonusSheet == 1 ? BonusSheetLineExtra : 0);
-            said << BoardNarration::tr("line: %1, %2 points").arg(lineName(k)).arg(points);
+            said << tr("line, %1, %2 points").arg(lineName(k)).arg(points);
         }
     }
 
     if (before.OpenLines != OpenLinesDuringFullCard && after.OpenLines == OpenLinesDuringFullCard) {
-        said << BoardNarration::tr("full card");
+        said << tr("full card");
     }
 
     const Shows shipWas = before.Picture(ShipCell).face.shows;
     const Shows shipIs = after.Picture(ShipCell).face.shows;
     if (shipIs == Shows::ContinueShip && shipWas != Shows::ContinueShip) {
-        said << BoardNarration::tr(
-                    "sheet bonus %1 points and %2 spins; the Continue ship is in the centre "
-                    "cell: click it for the next sheet")
+        said << tr("sheet bonus %1 points and %2 spins. The Continue ship is in the centre "
+                   "cell, click it for the next sheet")
                     .arg(sheetBonus(after.spin - SpinsAfterFullCard))
                     .arg(SpinsAfterFullCard);
     }
     if (shipIs == Shows::GameOverShip && shipWas != Shows::GameOverShip) {
-        said << BoardNarration::tr(
-            "game over: the Game Over ship is in the centre cell; click it to end the "
-            "game");
+        said << tr("game over. The Game Over ship is in the centre cell, click it to end the "
+                   "game");
     }
     if (before.Ship == ShipState::GameOver &&
         (after.Ship == ShipState::Ended || after.Ship == ShipState::EntersTable)) {
         said << (after.Ship == ShipState::EntersTable
-                     ? BoardNarration::tr(
-                           "the game has ended with a player's total of %1, a high score")
-                           .arg(after.ptotal)
-                     : BoardNarration::tr("the game has ended with a player's total of %1")
-                           .arg(after.ptotal));
+                     ? tr("the game has ended with a player's total of %1, a high score")
+                           .arg(after.PlayerTotal)
+                     : tr("the game has ended with a player's total of %1").arg(after.PlayerTotal));
     }
     return said;
+}
+
+bool BoardNarration::wasDaubed(int column, int number) const {
+    for (int r = 1; r <= 5; ++r) {
+        if (dealt_[static_cast<std::size_t>(cellIndex(column, r))] == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString BoardNarration::longForm(const GameState& state, int column) const {
+    const BoxFace& face = state.Picture(25 + column).face;
+    if (!isOpenResult(face.shows)) {
+        return {};
+    }
+    QString said = tr("box %1, %2").arg(column).arg(accessibleNameFor(25 + column, face));
+    if (face.shows == Shows::Number) {
+        const int row = rowOnTheCard(state, column, face.number);
+        return said + QStringLiteral(", ") +
+               (row > 0                          ? tr("on the card in row %1").arg(row)
+                : wasDaubed(column, face.number) ? tr("already daubed on the card")
+                                                 : tr("not on the card"));
+    }
+    return said + QStringLiteral(", ") + symbolRule(face.shows);
 }
 
 QString scoreboardText(const GameState& state) {
@@ -198,7 +254,7 @@ QString scoreboardText(const GameState& state) {
                "no. %5, FREE symbols %6 of %7")
         .arg(state.spin)
         .arg(state.stotal)
-        .arg(state.ptotal)
+        .arg(state.PlayerTotal)
         .arg(QString::fromStdString(state.hscore))
         .arg(state.sheet)
         .arg(state.free)
@@ -207,7 +263,7 @@ QString scoreboardText(const GameState& state) {
 
 QString freeSpinsDescription() {
     return BoardNarration::tr(
-        "counts the FREE symbols of this sheet towards three: the third and every one "
+        "counts the FREE symbols of this sheet towards three, the third and every one "
         "after it gives a free spin");
 }
 

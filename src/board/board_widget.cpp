@@ -4,6 +4,9 @@
 #include "board.h"
 #include "board_events.h"
 #include "board_narration.h"
+#include "box_geometry.h"
+#include "ship.h"
+#include "timers.h"
 #include "focus_mark.h"
 #include "fonts.h"
 #include "game_words.h"
@@ -18,7 +21,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quillbay {
 
@@ -144,12 +150,20 @@ void BoardWidget::refresh() {
         PictureView* view = pictures_[box - 1];
         if (shown.face != faces_[box - 1]) {
             faces_[box - 1] = shown.face;
-            view->setPicture(QString::fromStdString(shown.picture));
+            view->setPicture(
+                QString::fromLatin1(shown.picture.data(), qsizetype(shown.picture.size())));
             // A flash or a splash changes the picture many times a second, but
             // seldom what is said; a screen reader drops names sent in bursts.
             const QString name = accessibleNameFor(box, shown.face);
             if (name != view->accessibleName()) {
                 view->setAccessibleName(name);
+            }
+            if (isReelBox(box)) {
+                // Walking the reel row gives each result's long form.
+                const QString longForm = narration_.longForm(state, columnOf(box));
+                const QString where = accessibleDescriptionFor(box);
+                view->setAccessibleDescription(
+                    longForm.isEmpty() ? where : longForm + QStringLiteral(", ") + where);
             }
         }
         if (shown.enabled != view->isEnabled()) {
@@ -170,12 +184,64 @@ void BoardWidget::refresh() {
         Labelspin_->setEnabled(state.LabelspinEnabled);
     }
 
-    notice_->say(narration(said_, state));
+    const QStringList told = narration_.said(said_, state);
+    if (!told.isEmpty()) {
+        refused_.clear();
+    }
+    notice_->say(told);
     said_ = state;
 }
 
+void BoardWidget::say(const QString& words) {
+    notice_->say(words);
+}
+
+void BoardWidget::sayNow(const QString& words) {
+    notice_->say(words);
+    notice_->speakNow();
+}
+
 void BoardWidget::sayScoreboard() {
-    notice_->say(scoreboardText(board_.state()));
+    const GameState& state = board_.state();
+    QStringList said{scoreboardText(state)};
+    for (int column = 1; column <= 5; ++column) {
+        said << narration_.longForm(state, column);
+    }
+    said.removeAll(QString());
+    notice_->say(said.join(QStringLiteral(". ")));
+}
+
+void BoardWidget::sayRefusal(const QString& why) {
+    // Said once: a held or repeated key is not told the same again.
+    if (why != refused_) {
+        refused_ = why;
+        notice_->say(why);
+    }
+}
+
+QString BoardWidget::whySpinIsRefused() const {
+    const GameState& state = board_.state();
+    switch (state.Picture(ShipCell).face.shows) {
+    case Shows::ContinueShip:
+        return BoardNarration::tr("the Continue ship waits in the centre cell, click it first");
+    case Shows::GameOverShip:
+        return BoardNarration::tr("the Game Over ship waits in the centre cell, click it to end the game");
+    default:
+        break;
+    }
+    if (state.Ship != ShipState::Playing || state.sheet == 0) {
+        return BoardNarration::tr("no game is running, Ctrl N starts one");
+    }
+    return {};
+}
+
+QString BoardWidget::whyDaubIsRefused() const {
+    const Timers& timers = board_.timers();
+    if (timers.enabled(TimerId::LineCheck) || timers.enabled(TimerId::LineFlash) ||
+        timers.enabled(TimerId::FullCardFlash)) {
+        return BoardNarration::tr("wait, a line is being shown");
+    }
+    return {};
 }
 
 namespace {
@@ -217,6 +283,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     }
     if (plain && key == Qt::Key_S) {
         if (!event->isAutoRepeat()) {
+            if (!Labelspin_->isEnabled()) {
+                sayRefusal(whySpinIsRefused());
+            }
             Labelspin_->click();
         }
         return;
@@ -234,6 +303,8 @@ void BoardWidget::moveMark(MarkMove move) {
     // The first key only shows where the mark stands.
     if (markShown_) {
         markPlace_ = moved(markPlace_, move);
+    } else {
+        sayRefusal(BoardNarration::tr("the mark is shown, the arrows now move it"));
     }
     showMark();
 }
@@ -292,7 +363,14 @@ void BoardWidget::hideMark() {
 
 void BoardWidget::clickUnderMark() {
     // click() does nothing on a disabled box, as a mouse click is not delivered.
-    underMark()->click();
+    QAbstractButton* target = underMark();
+    if (target == Labelspin_ && !target->isEnabled()) {
+        sayRefusal(whySpinIsRefused());
+    } else if (!markPlace_.onSpinArea() && !isReelBox(markPlace_.box()) &&
+               board_.state().Picture(markPlace_.box()).face.shows == Shows::Number) {
+        sayRefusal(whyDaubIsRefused());
+    }
+    target->click();
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
@@ -316,13 +394,23 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (background_.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(0, 0, background_);
+    // Qt's painter hands a picture of more than about a hundred lines to painting
+    // threads of its own, and each of them wakes once more, half a minute later,
+    // to end: the map is drawn in narrower bands, on this thread alone.
+    constexpr int BandLines = 64;
+    for (const QRect& piece : event->region()) {
+        for (int top = piece.top(); top <= piece.bottom(); top += BandLines) {
+            const QRect band(piece.left(), top, piece.width(),
+                             std::min(BandLines, piece.bottom() + 1 - top));
+            painter.drawPixmap(band, background_, band);
+        }
+    }
 }
 
 } // namespace quillbay

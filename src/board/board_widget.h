@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board_narration.h"
 #include "game_state.h"
 #include "mark_moves.h"
 
@@ -42,6 +43,9 @@ class BoardWidget : public QWidget {
     BoardWidget(const Board& board, BoardEvents& events, QWidget* parent = nullptr);
 
     void refresh();
+    // Words for a screen reader: gathered with what the board says, or at once.
+    void say(const QString& words);
+    void sayNow(const QString& words);
 
     PictureView* picture(int box) const { return pictures_[box - 1]; }
     QLabel* label(Label which) const { return labels_[static_cast<int>(which)]; }
@@ -66,6 +70,10 @@ class BoardWidget : public QWidget {
     void sayScoreboard();
     void tellReaderWhereTheMarkIs();
     void clickUnderMark();
+    // A key that does nothing says why, once, until something else is said.
+    void sayRefusal(const QString& why);
+    QString whySpinIsRefused() const;
+    QString whyDaubIsRefused() const;
     QAbstractButton* underMark() const;
 
     const Board& board_;
@@ -78,6 +86,8 @@ class BoardWidget : public QWidget {
     SpokenNotice* notice_ = nullptr;
     QAbstractButton* readerMark_ = nullptr; // the box a screen reader is told has the focus
     GameState said_;                        // the board as last told to a screen reader
+    BoardNarration narration_;
+    QString refused_; // the refusal last said
     MarkPlace markPlace_;
     bool markShown_ = false;
     QString windowPicture_;

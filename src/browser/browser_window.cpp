@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -45,6 +46,54 @@ BrowserWindow::BrowserWindow(QWidget* parent)
         button->setObjectName(key);
         button->setToolTip(caption);
         connect(button, &QAction::triggered, this, [this, key] { runToolbarButton(key); });
+        // Tab reaches every button, as it does the address box and the page.
+        if (QWidget* control = toolBar_->widgetForAction(button)) {
+            control->setFocusPolicy(Qt::TabFocus);
+            control->setAccessibleName(caption);
+        }
+    }
+    // Tab goes as the window reads: the buttons, the address box, the page.
+    QWidget* previous = nullptr;
+    for (QAction* button : toolBar_->actions()) {
+        QWidget* control = toolBar_->widgetForAction(button);
+        if (previous != nullptr && control != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control != nullptr ? control : previous;
+    }
+    if (previous != nullptr) {
+        QWidget::setTabOrder(previous, address_);
+    }
+    QWidget::setTabOrder(address_, browser_);
+
+    // A browser's usual keys, wherever the focus is in the window.
+    const struct {
+        QKeyCombination keys;
+        const char* button;
+    } buttonKeys[] = {
+        {Qt::ALT | Qt::Key_Left, "Back"},     {Qt::ALT | Qt::Key_Right, "Forward"},
+        {Qt::Key_Back, "Back"},               {Qt::Key_Forward, "Forward"},
+        {Qt::ALT | Qt::Key_Home, "Home"},     {QKeyCombination(Qt::Key_F5), "Refresh"},
+        {Qt::CTRL | Qt::Key_R, "Refresh"},
+    };
+    for (const auto& row : buttonKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const QString key = QString::fromLatin1(row.button);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { runToolbarButton(key); });
+    }
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        // A question open over the browser is what the key closes first.
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (QWidget* question = QApplication::activeModalWidget()) {
+                question->close();
+                return;
+            }
+            window()->close();
+        });
     }
 
     addressPanel_->setObjectName(QStringLiteral("picAddress"));
@@ -124,6 +173,14 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             addressChosen_ = false;
+            break;
+        case QEvent::ShortcutOverride:
+            // Escape in a box being typed in is the box's, not the close key.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+                address_->lineEdit()->isModified()) {
+                event->accept();
+                return true;
+            }
             break;
         case QEvent::KeyPress:
             // Escape gives up what was typed: the box shows the page's address again.

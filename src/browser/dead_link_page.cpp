@@ -124,7 +124,8 @@ QString deadLinkPage(const QUrl& address, const LoadFailure& failure) {
             .toHtmlEscaped(),
         address.toDisplayString().toHtmlEscaped(), reasonFor(address, failure).toHtmlEscaped(),
         QCoreApplication::translate("DeadLinkPage",
-                                    "Back returns to the page before; Home opens the home page.")
+                                    "Alt+Left or Back returns to the page before, Alt+Home or Home "
+                                    "opens the home page, and Escape closes the browser.")
             .toHtmlEscaped());
 }
 

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -17,6 +20,24 @@ bool hasGpu() {
                 .isEmpty();
 }
 
+// Asks the accessibility bus's own status, without starting the bus.
+bool accessibilityStatus(const QString& property) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask.setAutoStartService(false);
+    ask << QStringLiteral("org.a11y.Status") << property;
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 2000);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
+           answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+bool screenReaderOn() {
+    return qEnvironmentVariableIntValue("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != 0 ||
+           accessibilityStatus(QStringLiteral("ScreenReaderEnabled")) ||
+           accessibilityStatus(QStringLiteral("IsEnabled"));
+}
+
 } // namespace
 
 void prepareWebEngine() {
@@ -25,6 +46,11 @@ void prepareWebEngine() {
     }
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     flags += " --disable-background-networking";
+    // The page is in the accessible tree only with the renderer's
+    // accessibility on; it slows every page, so only while a screen reader is.
+    if (screenReaderOn()) {
+        flags += " --force-renderer-accessibility";
+    }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Without a GPU, the page reaches the screen through OpenGL done in software,

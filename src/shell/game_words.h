@@ -14,8 +14,9 @@ namespace quillbay::words {
 
 inline constexpr const char* Product = "Quillbay";
 
-// What a screen reader calls each window of the game: "Quillbay — High Scores".
-inline constexpr const char* WindowNameSeparator = " \u2014 ";
+// What a screen reader calls each window of the game: "Quillbay High Scores".
+// A plain space, since a dash between the words is read out as "em dash".
+inline constexpr const char* WindowNameSeparator = " ";
 
 // One of these words in the player's language.
 inline QString translated(const char* context, const char* text) {

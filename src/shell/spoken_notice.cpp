@@ -1,6 +1,8 @@
 #include "spoken_notice.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace quillbay {
@@ -10,37 +12,83 @@ namespace {
 // Long enough to take in a daub and the line check 50 ms behind it.
 constexpr int GatherMilliseconds = 120;
 
-// One thing said: a notification to a screen reader, nothing on the screen.
-class Utterance : public QWidget {
+// Nothing on the screen, nothing the mouse or the focus meets.
+void makeUnseen(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 1, 1);
+}
+
+// The window's status bar, for a screen reader only: Orca speaks a
+// notification inside a status bar without the word "notification".
+class NoticeBar : public QWidget {
     Q_OBJECT
   public:
-    explicit Utterance(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1);
+    explicit NoticeBar(QWidget* parent) : QWidget(parent) { makeUnseen(this); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// The words: read as any label, painted nowhere.
+class UnseenLabel : public QLabel {
+  public:
+    UnseenLabel(const QString& words, QWidget* parent) : QLabel(words, parent) {
+        setTextFormat(Qt::PlainText);
+        makeUnseen(this);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-QAccessibleInterface* utteranceInterface(const QString&, QObject* object) {
+// One thing said: a notification holding the words as a label, since Orca
+// speaks and brailles a notification's labels, not its name.
+class Utterance : public QWidget {
+    Q_OBJECT
+  public:
+    Utterance(const QString& words, QWidget* parent) : QWidget(parent) {
+        makeUnseen(this);
+        new UnseenLabel(words, this);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
     if (auto* utterance = qobject_cast<Utterance*>(object)) {
         return new QAccessibleWidget(utterance, QAccessible::Notification);
+    }
+    if (auto* bar = qobject_cast<NoticeBar*>(object)) {
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
     }
     return nullptr;
 }
 
 } // namespace
 
+QString withoutSpokenMarks(const QString& text) {
+    static const QRegularExpression pause(QStringLiteral("\\s*[:;\u2013\u2014]\\s*"));
+    static const QRegularExpression quote(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB()\\[\\]]"));
+    static const QRegularExpression spaces(QStringLiteral("[ \t]{2,}"));
+    QString said = text;
+    said.replace(pause, QStringLiteral(", "));
+    said.remove(quote);
+    said.replace(spaces, QStringLiteral(" "));
+    return said;
+}
+
 SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
     static const bool installed = [] {
-        QAccessible::installFactory(utteranceInterface);
+        QAccessible::installFactory(noticeInterface);
         return true;
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("spokenNotice"));
+    bar_ = new NoticeBar(window);
+    bar_->show();
     gather_.setSingleShot(true);
     gather_.setInterval(GatherMilliseconds);
     connect(&gather_, &QTimer::timeout, this, &SpokenNotice::speakNow);
@@ -66,12 +114,11 @@ void SpokenNotice::speakNow() {
     if (waiting_.isEmpty()) {
         return;
     }
-    const QString words = waiting_.join(QStringLiteral(". "));
+    const QString words = withoutSpokenMarks(waiting_.join(QStringLiteral(". ")));
     waiting_.clear();
     delete earlier_;
     earlier_ = last_;
-    auto* utterance = new Utterance(window_);
-    utterance->setAccessibleName(words);
+    auto* utterance = new Utterance(words, bar_);
     // Showing it is what a screen reader hears.
     utterance->show();
     last_ = utterance;

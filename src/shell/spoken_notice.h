@@ -2,12 +2,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QTimer>
 
 class QWidget;
 
 namespace quillbay {
+
+// `text` without the marks a speech synthesiser reads out by name at a screen
+// reader's usual settings (quotes, brackets, colons, semicolons, dashes): a
+// pause mark becomes a comma, a quote or bracket goes.
+QString withoutSpokenMarks(const QString& text);
 
 // What a screen reader should say when something happens away from the focus.
 // Qt 6.4 has no announcement event, and Orca cannot use its name or
@@ -23,13 +29,14 @@ class SpokenNotice : public QObject {
 
     void say(const QString& text);
     void say(const QStringList& sentences);
+    // What waits is said now, not a moment later.
+    void speakNow();
 
   signals:
     // The words as they go to the screen reader.
     void spoken(const QString& words);
 
   private:
-    void speakNow();
 
     QWidget* window_;
     QStringList waiting_;
@@ -37,6 +44,7 @@ class SpokenNotice : public QObject {
     // The utterance before the last stays a moment, while it is still read.
     QPointer<QWidget> earlier_;
     QPointer<QWidget> last_;
+    QWidget* bar_;
 };
 
 } // namespace quillbay

@@ -5,7 +5,7 @@
 namespace quillbay {
 
 // The name a window of the game goes by, on screen and for a screen reader:
-// "Quillbay \u2014 High Scores"; the product alone for an empty `part`, which
+// "Quillbay High Scores"; the product alone for an empty `part`, which
 // is English, marked QT_TRANSLATE_NOOP("WindowTitles", ...) and translated here.
 QString windowName(const char* part);
 

@@ -126,7 +126,7 @@ void HelpWindow::showPage(int page) {
     const QString said =
         QCoreApplication::translate("HelpPages", "Page %1 of %2").arg(page).arg(LastPage) +
         QLatin1Char('\n') + pageText(page);
-    setAccessibleDescription(said);
+    setAccessibleDescription(withoutSpokenMarks(said));
     if (turned && isVisible()) {
         notice_->say(said);
     }

@@ -5,6 +5,7 @@
 #include "hot_spot.h"
 #include "main_window_link.h"
 #include "save_failure_notice.h"
+#include "save_retry.h"
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "ship.h"
@@ -49,7 +50,7 @@ QString todayText() {
 HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                  QWidget* parent)
     : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)) {
+      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)), save_(new SaveRetry(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "High Scores")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -86,7 +87,17 @@ void HighScoreWindow::activated() {
 // The painted table, for a screen reader: all ten places, and in entry mode
 // where the new total stands and how to keep it.
 void HighScoreWindow::sayTable() {
-    QStringList said{QCoreApplication::translate("HighScores", "High scores")};
+    QStringList said;
+    // First whether the window takes an entry and what the keys do.
+    if (const int place = entryPlace(); place > 0) {
+        said << QCoreApplication::translate("HighScores",
+                                            "High scores. Your total of %1 stands in place %2, "
+                                            "Return saves it, Escape leaves it out")
+                    .arg(mainWindow_.playerTotal())
+                    .arg(place);
+    } else {
+        said << QCoreApplication::translate("HighScores", "High scores. Return or Escape closes");
+    }
     int k = 1;
     for (const PrintedRow& row : rows_) {
         said << QStringLiteral("%1, %2, %3, %4")
@@ -97,22 +108,20 @@ void HighScoreWindow::sayTable() {
     for (; k <= 10; ++k) {
         said << QCoreApplication::translate("HighScores", "%1, empty").arg(k);
     }
-    if (mainWindow_.ship() == ShipState::EntersTable) {
-        const std::int32_t total = mainWindow_.playerTotal();
-        for (int place = 1; place <= 10; ++place) {
-            const ScoreEntry& entry = state_.ScoreTable(place);
-            if (entry.Name == state_.CurrentPlayer && entry.Score == total) {
-                said << QCoreApplication::translate("HighScores",
-                                                    "Your total of %1 stands in place %2. "
-                                                    "Continue (Return) saves it; Escape leaves "
-                                                    "it out")
-                            .arg(total)
-                            .arg(place);
-                break;
-            }
+    notice_->say(said.join(QStringLiteral(". ")));
+}
+
+int HighScoreWindow::entryPlace() const {
+    if (mainWindow_.ship() != ShipState::EntersTable) {
+        return 0;
+    }
+    for (int place = 1; place <= 10; ++place) {
+        const ScoreEntry& entry = state_.ScoreTable(place);
+        if (entry.Name == state_.CurrentPlayer && entry.Score == mainWindow_.playerTotal()) {
+            return place;
         }
     }
-    notice_->say(said.join(QStringLiteral(". ")));
+    return 0;
 }
 
 void HighScoreWindow::runShowMode() {
@@ -142,17 +151,30 @@ void HighScoreWindow::runInsertMode() {
 
 void HighScoreWindow::continueClicked() {
     if (mainWindow_.ship() == ShipState::EntersTable) {
+        if (save_->waiting()) {
+            return; // Continue pressed again while the save waits for its turn
+        }
         // Entered into the table as Data holds it now, not as it was when the
         // window opened: another copy of the game may have saved since.
-        if (!store_.saveEntry(state_.entry)) {
-            // The old table stays whole and the entry open: once the player
-            // has freed some room, Continue tries again.
-            showSaveFailure(QCoreApplication::translate("Messages", "The high scores"),
-                            store_.dataPath(), this);
-            return;
-        }
-        mainWindow_.tableSaved();
+        save_->start([this] { return store_.saveEntry(state_.entry); },
+                     [this](SaveOutcome outcome) { entrySaved(outcome); });
+        return;
     }
+    close();
+}
+
+void HighScoreWindow::entrySaved(SaveOutcome outcome) {
+    if (outcome != SaveOutcome::Saved) {
+        // The old table stays whole and the entry open: once the player has
+        // freed some room, or the other copy has saved, Continue tries again.
+        showSaveFailure(outcome, QCoreApplication::translate("Messages", "The high scores"),
+                        store_.dataPath(), this);
+        return;
+    }
+    const int place = entryPlace();
+    mainWindow_.tableSaved();
+    mainWindow_.say(
+        QCoreApplication::translate("HighScores", "Your total is saved in place %1").arg(place));
     close();
 }
 
@@ -195,6 +217,12 @@ void HighScoreWindow::paintEvent(QPaintEvent* event) {
 }
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
+    save_->cancel(); // closed before its turn came: the entry is left out
+    // Closed with the entry still open: Escape, or a click elsewhere.
+    if (entryPlace() > 0) {
+        mainWindow_.say(
+            QCoreApplication::translate("HighScores", "Your total is left out of the high scores"));
+    }
     state_ = State{};
     showRows({});
     QWidget::closeEvent(event);

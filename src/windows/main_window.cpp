@@ -1,13 +1,14 @@
 #include "main_window.h"
 
 #include "board_widget.h"
-#include "cursor_and_icon.h"
 #include "frame_extents_watch.h"
+#include "icon_after_first_paint.h"
 #include "no_control_box.h"
 #include "picture_window.h"
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -52,13 +53,15 @@ MainWindow::MainWindow(Ports ports)
     events_->deliver([](Board& b) { b.load(); });
 
     boardWidget_ = new BoardWidget(board_, *events_, this);
-    boardWidget_->installEventFilter(this);
+    takeIconAfterFirstPaint(*this, *boardWidget_);
     setCentralWidget(boardWidget_);
     boardWidget_->refresh();
     // The keys go to the board whenever the window is active.
     boardWidget_->setFocus(Qt::OtherFocusReason);
 
-    menu_ = buildMainMenu(menuBar());
+    menu_ = buildMainMenu(menuBar(), ports_.browser.opensInDesktopBrowser()
+                                         ? LinksOpen::InDesktopBrowser
+                                         : LinksOpen::InGameBrowser);
     connect(menu_.mnuFileNewGame, &QAction::triggered, this, &MainWindow::newGame);
     connect(menu_.mnuFileHighScores, &QAction::triggered, this, &MainWindow::highScores);
     connect(menu_.mnuFileExit, &QAction::triggered, this, &MainWindow::exitGame);
@@ -125,13 +128,6 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == boardWidget_ && event->type() == QEvent::Paint) {
-        // Converting and sending the icon's pixmaps would delay the first
-        // picture on screen; the window manager shows it a moment later instead.
-        boardWidget_->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(bingoWindowIcon()); }, Qt::QueuedConnection);
-    }
     if (event->type() == QEvent::WindowActivate && watched == awaitingActivation_) {
         awaitingActivation_ = nullptr;
     }
@@ -217,6 +213,8 @@ void MainWindow::exitGame() {
     // visible window going.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     closeOpenWindows();
+    // Heard before the window goes: a hidden window's words are not read.
+    boardWidget_->sayNow(QCoreApplication::translate("BoardNarration", "Goodbye"));
     hide();
     events_->deliver([](Board& b) { b.startExitSequence(); });
 }
@@ -229,19 +227,23 @@ ShipState MainWindow::ship() const {
     return board_.state().Ship;
 }
 
+void MainWindow::say(const QString& words) {
+    boardWidget_->say(words);
+}
+
 void MainWindow::tableSaved() {
     events_->deliver([](Board& b) { b.tableSaved(); });
 }
 
 std::int32_t MainWindow::playerTotal() const {
-    return board_.state().ptotal;
+    return board_.state().PlayerTotal;
 }
 
 void MainWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
-void MainWindow::startTimer0() {
+void MainWindow::startNewGameDeal() {
     events_->deliver([](Board& b) { b.startNewGame(); });
 }
 

@@ -8,7 +8,10 @@ class QPushButton;
 
 namespace quillbay {
 
+class SpokenNotice;
+
 class MainWindowLink;
+class SaveRetry;
 class ScoreStore;
 
 // Form3: where every game starts. The player types a name or picks a
@@ -35,6 +38,8 @@ class PlayerSelectionWindow : public PictureWindow {
     MainWindowLink& mainWindow_;
     QComboBox* player_;
     QPushButton* start_;
+    SaveRetry* save_; // outlives the window's closing: the game has started
+    SpokenNotice* notice_ = nullptr;
     PlayerSlots KnownPlayers_;
 };
 

@@ -99,6 +99,11 @@ class BrowserWindowTest : public QObject {
     void aPageThatCannotLoadShowsTheBrowsersOwnPage();
     void theBrowsersOwnPageComesEveryTime();
     void anAddressOutOfTheWebIsNeverHandedOnUnasked();
+    void aBrowsersKeysWorkFromThePage_data();
+    void aBrowsersKeysWorkFromThePage();
+    void closeKeysCloseTheBrowser_data();
+    void closeKeysCloseTheBrowser();
+    void tabReachesEveryToolbarButton();
 
   private:
     BrowserWindow* window() const { return frame_->browserWindow(); }
@@ -566,6 +571,91 @@ void BrowserWindowTest::anAddressOutOfTheWebIsNeverHandedOnUnasked() {
     QTRY_VERIFY_WITH_TIMEOUT(!fakeXdgOpen().called().isEmpty(), LoadTimeoutMs);
     // Only the one let through, once.
     QCOMPARE(fakeXdgOpen().called(), QStringList{QLatin1String(LocalPageServer::ForeignLink)});
+}
+
+// Typed where the focus is, on the page: after tarnwick then velmora, each key
+// leads to the page of its button.
+void BrowserWindowTest::aBrowsersKeysWorkFromThePage_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Alt+Left") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left} << "tarnwick";
+    QTest::newRow("Alt+Left, Alt+Right")
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right} << "velmora";
+    QTest::newRow("Alt+Home") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Home} << "home";
+}
+
+void BrowserWindowTest::aBrowsersKeysWorkFromThePage() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, title);
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    for (const QKeyCombination& key : keys) {
+        QTRY_COMPARE(QApplication::focusWidget(), page());
+        const QString before = view()->title();
+        QTest::keyClick(page(), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY_WITH_TIMEOUT(view()->title() != before, LoadTimeoutMs);
+    }
+    QCOMPARE(view()->title(), title);
+
+    // F5 loads the page on view again.
+    const QString requested = QStringLiteral("/%1.html").arg(title);
+    const int before = server_.requestCount(requested);
+    QTRY_COMPARE(QApplication::focusWidget(), page());
+    QTest::keyClick(page(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requestCount(requested), before + 1, LoadTimeoutMs);
+}
+
+void BrowserWindowTest::closeKeysCloseTheBrowser_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << (Qt::CTRL | Qt::Key_W);
+}
+
+void BrowserWindowTest::closeKeysCloseTheBrowser() {
+    QFETCH(QKeyCombination, keys);
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    // Escape in an address being typed only gives the typing up.
+    QTest::mouseClick(addressEdit(), Qt::LeftButton);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QTest::keyClicks(addressEdit(), QStringLiteral("half"));
+    QTest::keyClick(addressEdit(), Qt::Key_Escape);
+    QVERIFY(frame_->isVisible());
+    QCOMPARE(addressEdit()->text(), server_.pageUrl(QStringLiteral("tarnwick")).toString());
+
+    QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    QTRY_VERIFY(!frame_->isVisible());
+}
+
+void BrowserWindowTest::tabReachesEveryToolbarButton() {
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    QTest::keyClick(page(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QStringList reached;
+    auto* toolBar = window()->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    for (int tab = 0; tab < 12; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        for (QAction* button : toolBar->actions()) {
+            if (toolBar->widgetForAction(button) == focus && !reached.contains(button->objectName())) {
+                reached << button->objectName();
+                QCOMPARE(focus->accessibleName(), button->text());
+            }
+        }
+    }
+    reached.sort();
+    QCOMPARE(reached, (QStringList{"Back", "Forward", "Home", "Refresh", "Search", "Stop"}));
+    // Space presses the button Tab reached.
+    QWidget* home = toolBar->widgetForAction(toolBar->findChild<QAction*>(QStringLiteral("Home")));
+    // The page keeps Tab among its links; from the address box, Shift+Tab
+    // reaches Search, then Home.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(addressEdit()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
 }
 
 int main(int argc, char* argv[]) {

@@ -11,7 +11,7 @@ from game_session import Game, wait_for
 from help_pages import turn_help_pages
 
 PRODUCT = "Quillbay"
-DASH = " \u2014 "
+DASH = " "
 
 
 def is_window(node):
@@ -42,7 +42,7 @@ def check_board(board, highest):
     assert board.value("Highest Score") == highest
     assert not enabled(board.spin_area)
     assert board.says(1) == "empty" and description(board.boxes[1]) == "card, row 1, column 1"
-    assert board.says(30) == "empty" and description(board.boxes[30]) == "reel, column 5"
+    assert board.says(30) == "empty" and description(board.boxes[30]) == "box 5 under the card"
 
 
 def check_help(game, tree):

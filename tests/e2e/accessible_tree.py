@@ -117,7 +117,8 @@ class Board:
                     continue
                 raise
             card = re.fullmatch(r"card, row (\d), column (\d)", text)
-            reel = re.fullmatch(r"reel, column (\d)", text)
+            # A reel box that has opened puts its result before where it stands.
+            reel = re.search(r"\bbox (\d) under the card$", text)
             if card:
                 self.boxes[(int(card.group(1)) - 1) * 5 + int(card.group(2))] = node
             elif reel:

@@ -11,7 +11,7 @@ from accessible_tree import GameTree, children, description, name, showing, walk
 from game_session import Game, wait_for
 from help_pages import turn_help_pages
 
-DASH = " \u2014 "
+DASH = " "
 
 
 def menu_captions(frame):
@@ -47,7 +47,7 @@ def main(program, artifacts):
                 "Freidrehungen", "Drehungen übrig"} <= labels, labels
         descriptions = {description(node) for node in walk(frame)}
         assert "Karte, Zeile 1, Spalte 1" in descriptions, descriptions
-        assert "Walze, Spalte 5" in descriptions, descriptions
+        assert "Feld 5 unter der Karte" in descriptions, descriptions
         assert any(name(node) == "Jetzt drehen" for node in walk(frame))
         game.screenshot("board.png")
 

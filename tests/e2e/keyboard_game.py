@@ -51,7 +51,7 @@ def main(program, artifacts):
         game.start(accessible_tree.ENVIRONMENT)
         tree = GameTree(game.process.pid)
         main_window, form2, total = play_to_the_entry(game, tree, "Keys")
-        tree.window("Quillbay \u2014 High Scores")
+        tree.window("Quillbay High Scores")
         game.screenshot("keyboard-entry.png")
         assert game.file("Data") == b"0\r\n" * 30, game.file("Data")
 

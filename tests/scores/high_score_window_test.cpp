@@ -257,6 +257,8 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         auto* continueSpot = s.window.findChild<HotSpot*>(QStringLiteral("Label1"));
+        const QString data = QDir::toNativeSeparators(s.files.path("Data"));
+        QStringList failures;
         {
             std::optional<FileSizeLimit> full;
             std::optional<quillbay::FileLock> otherCopy;
@@ -267,12 +269,19 @@ class HighScoreWindowTest : public QObject {
                 QVERIFY(otherCopy->locked());
             }
             QTest::mouseClick(continueSpot, Qt::LeftButton);
+            // Held until the save has given up waiting for it.
+            QTRY_VERIFY((failures += takeSaveFailures(), !failures.isEmpty()));
         }
         QVERIFY(s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
-        QCOMPARE(takeSaveFailures(),
-                 QStringList{QStringLiteral("The high scores could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(s.files.path("Data")))});
+        QCOMPARE(failures,
+                 QStringList{
+                     fault == QLatin1String("lockedByAnotherCopy")
+                         ? QStringLiteral("The high scores could not be saved to %1: "
+                                          "another copy of the game is saving. Try "
+                                          "again in a moment.")
+                               .arg(data)
+                         : QStringLiteral("The high scores could not be saved to %1.").arg(data)});
         QVERIFY(s.window.isVisible()); // the message, the window's own, did not close it
         if (fifo) {
             QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});
@@ -311,7 +320,7 @@ class HighScoreWindowTest : public QObject {
         Setup s;
         s.files.write("Data", fourEntries());
         QVERIFY(activate(s.window));
-        QCOMPARE(s.window.windowTitle(), QStringLiteral("Quillbay \u2014 High Scores"));
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Quillbay High Scores"));
         QStringList read;
         for (const QLabel* label : s.window.findChildren<QLabel*>()) {
             read << label->accessibleName();
@@ -322,28 +331,44 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
     }
 
-    // As the window opens a screen reader is told all ten places, and for an
-    // entry where the total stands and how it is kept.
+    // As the window opens a screen reader is told first whether it takes an
+    // entry and what the keys do, then all ten places; once the key has
+    // closed it, what became of the entry.
+    void theTableIsToldAsItOpens_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("afterwards");
+        QTest::newRow("Return") << int(Qt::Key_Return)
+                                << QStringLiteral("Your total is saved in place 2");
+        QTest::newRow("Escape") << int(Qt::Key_Escape)
+                                << QStringLiteral("Your total is left out of the high scores");
+    }
     void theTableIsToldAsItOpens() {
+        QFETCH(int, key);
+        QFETCH(QString, afterwards);
         Setup s;
         QSignalSpy spoken(s.window.findChild<quillbay::SpokenNotice*>(),
                           &quillbay::SpokenNotice::spoken);
         QVERIFY(openPatsEntryOf450(s));
         QTRY_COMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(),
-                 QStringLiteral("High scores. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. 3, 1/2/25, "
-                                "Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, empty. 7, "
-                                "empty. 8, empty. 9, empty. 10, empty. Your total of 450 stands "
-                                "in place 2. Continue (Return) saves it; Escape leaves it out")
+                 QStringLiteral("High scores. Your total of 450 stands in place 2, Return saves "
+                                "it, Escape leaves it out. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. "
+                                "3, 1/2/25, Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, "
+                                "empty. 7, empty. 8, empty. 9, empty. 10, empty")
                      .arg(today()));
-        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.mainWindow.said, QStringList{afterwards});
 
         s.mainWindow.Ship = ShipState::Playing;
         QVERIFY(activate(s.window));
         QTRY_COMPARE(spoken.size(), 2);
-        QVERIFY(spoken.at(1).at(0).toString().endsWith(QStringLiteral("5, empty. 6, empty. 7, "
-                                                                      "empty. 8, empty. 9, "
-                                                                      "empty. 10, empty")));
+        const QString shown = spoken.at(1).at(0).toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("High scores. Return or Escape closes. 1, ")) &&
+                     shown.endsWith(QStringLiteral("9, empty. 10, empty")),
+                 qPrintable(shown));
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+        QCOMPARE(s.mainWindow.said, QStringList{afterwards});
     }
 
     void continueInShowModeOnlyCloses() {

@@ -215,9 +215,29 @@ NullSinkRecording::NullSinkRecording(std::string path) : path_(std::move(path)) 
                        "--rate=44100", "--channels=2", "--file-format=wav", path_});
 }
 
+namespace {
+constexpr double bytesPerSecond = 44100.0 * 2 * 2;
+constexpr std::uintmax_t header = 44;
+} // namespace
+
+bool NullSinkRecording::holdsUntil(std::chrono::steady_clock::time_point moment) {
+    if (!start_) {
+        return false;
+    }
+    const double seconds = std::chrono::duration<double>(moment - *start_).count();
+    const auto needed = header + static_cast<std::uintmax_t>(seconds * bytesPerSecond);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        if (std::filesystem::file_size(path_, error) >= needed && !error) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 std::optional<std::chrono::steady_clock::time_point> NullSinkRecording::start() {
-    constexpr double bytesPerSecond = 44100.0 * 2 * 2;
-    constexpr std::uintmax_t header = 44;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!start_ && recorder_ > 0 && std::chrono::steady_clock::now() < deadline) {
         std::error_code error;

@@ -71,6 +71,9 @@ class NullSinkRecording {
     // When the recording's first sample was taken: the moment the file first grew,
     // less what it then held. Waits for parec to write; none if it never does.
     std::optional<std::chrono::steady_clock::time_point> start();
+    // Waits until the file holds what was played up to `moment`, for up to ten
+    // seconds (parec writes in lumps); whether it came.
+    bool holdsUntil(std::chrono::steady_clock::time_point moment);
     // Ends the recording (parec writes its file on SIGINT) and the silent stream.
     void stop();
     const std::string& path() const { return path_; }

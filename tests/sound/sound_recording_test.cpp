@@ -48,14 +48,17 @@ class NullSinkPlayback : public testing::Test {
         server_.reset();
     }
 
-    // Records while `play` runs, and 2.2 s after it: parec writes nothing sooner.
+    // Records while `play` runs, and until the file holds half a second after it.
     test::WavData record(const std::function<void()>& play) {
         test::NullSinkRecording recording(path_);
         EXPECT_TRUE(recording.started()) << "cannot start pacat and parec";
+        // The stream and the recording settle for a while after they start;
+        // sounds played sooner come late.
         std::this_thread::sleep_for(500ms);
         recordingStart_ = recording.start().value_or(Clock::now());
         play();
-        std::this_thread::sleep_for(2200ms);
+        EXPECT_TRUE(recording.holdsUntil(Clock::now() + 500ms))
+            << "parec wrote no more of the recording";
         recording.stop();
         std::ifstream file(path_, std::ios::binary);
         std::stringstream image;

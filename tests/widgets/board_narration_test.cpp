@@ -45,6 +45,31 @@ void daub(BoardOnScreen& game, int c, int r) {
     }
 }
 
+// Column c's ball k of its fifteen (row k + 1 of the plain card), or a
+// symbol's pick of fifteen: 1 the skull, 2 FREE, 4 MONEY, 6 a blue wild, 15 a
+// white wild.
+QList<double> balls(std::initializer_list<int> ks) {
+    QList<double> values;
+    for (const int k : ks) {
+        values << chance(k, 15) << chance(0, 50);
+    }
+    return values;
+}
+
+QList<double> symbols(std::initializer_list<int> picks) {
+    QList<double> values;
+    for (const int pick : picks) {
+        values << chance(0, 15) << chance(18, 50) << chance(pick - 1, 15);
+    }
+    return values;
+}
+
+// Orca's default rate, 170 words a minute; a number is one word.
+double speakingSeconds(const QString& words) {
+    return static_cast<double>(words.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) * 60.0 /
+           170.0;
+}
+
 } // namespace
 
 // What a screen reader is told as the board changes: a sentence for each
@@ -73,12 +98,7 @@ class BoardNarrationTest : public QObject {
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
         startGame(game);
         const QString said = heard(spoken);
-        QVERIFY2(said.startsWith(QStringLiteral("sheet 1. ")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("reel 1: 1, on the card in row 1. reel 2: 16, on "
-                                              "the card in row 1")),
-                 qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral("reel 5: 61, on the card in row 1")),
-                 qPrintable(said));
+        QCOMPARE(said, QStringLiteral("sheet 1. 1 row 1. 16 row 1. 31 row 1. 46 row 1. 61 row 1"));
     }
 
     void aDaubItsSpinBonusAndItsLineAreHeard() {
@@ -97,7 +117,7 @@ class BoardNarrationTest : public QObject {
         daub(game, 4, 1);
         daub(game, 5, 1);
         QCOMPARE(heard(spoken),
-                 QStringLiteral("46 daubed, 2 spins won. 61 daubed, 2 spins won. line: row 1, "
+                 QStringLiteral("46 daubed, 2 spins won. 61 daubed, 2 spins won. line, row 1, "
                                 "1000 points"));
     }
 
@@ -118,7 +138,7 @@ class BoardNarrationTest : public QObject {
             game.advance(1);
         }
         game.advance(1000);
-        QCOMPARE(heard(spoken), QStringLiteral("reel 1: skull, sheet total halved to 62"));
+        QCOMPARE(heard(spoken), QStringLiteral("skull, total 62"));
     }
 
     void aFullCardItsBonusAndTheContinueShipAreHeard() {
@@ -136,10 +156,10 @@ class BoardNarrationTest : public QObject {
             }
         }
         const QString said = heard(spoken);
-        QVERIFY2(said.contains(QStringLiteral("line: the diagonal from top left, 1000 points")),
+        QVERIFY2(said.contains(QStringLiteral("line, the diagonal from top left, 1000 points")),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("full card")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("sheet bonus 10000 points and 5 spins; the "
+        QVERIFY2(said.contains(QStringLiteral("sheet bonus 10000 points and 5 spins. The "
                                               "Continue ship is in the centre cell")),
                  qPrintable(said));
         // The ship deals the next sheet, a bonus sheet.
@@ -148,6 +168,51 @@ class BoardNarrationTest : public QObject {
         game.advance(1);
         QVERIFY2(heard(spoken).startsWith(QStringLiteral("sheet 2, a bonus sheet")),
                  qPrintable(said));
+    }
+
+    // The boxes open a second apart and each one's words queue behind the
+    // last's: the fifth result is to be heard within two seconds of its box
+    // opening. Each spin runs twice, so the words are those of a player who
+    // has heard each symbol's rule once already.
+    void aSpinsWordsKeepPaceWithTheReel_data() {
+        QTest::addColumn<QList<double>>("draw");
+        QTest::newRow("five numbers on the card") << balls({4, 4, 4, 4, 4});
+        QTest::newRow("five numbers off the card") << balls({10, 12, 14, 11, 13});
+        QTest::newRow("five symbols") << symbols({1, 2, 4, 6, 15});
+        QTest::newRow("MONEY and FREE") << symbols({4, 2, 4, 2, 4});
+    }
+
+    void aSpinsWordsKeepPaceWithTheReel() {
+        QFETCH(QList<double>, draw);
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        startGame(game);
+        heard(spoken);
+        QStringList timeline;
+        double speechEnds = 0;
+        double lastOpening = 0;
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (const double value : draw) {
+                game.random.script({value});
+            }
+            QVERIFY(WindowPeek::labelspin(game.widget)->isEnabled());
+            click(WindowPeek::labelspin(game.widget));
+            game.advance(7);
+            QCOMPARE(heard(spoken), QString());
+            for (int box = 1; box <= 5; ++box) {
+                game.advance(1000);
+                const QString words = heard(spoken);
+                QVERIFY2(!words.isEmpty(), qPrintable(timeline.join(QStringLiteral(" / "))));
+                if (pass == 2) {
+                    lastOpening = box;
+                    speechEnds = std::max(speechEnds, lastOpening) + speakingSeconds(words);
+                    timeline << QStringLiteral("%1 s: %2").arg(box).arg(words);
+                }
+            }
+        }
+        QVERIFY2(speechEnds <= lastOpening + 2.0,
+                 qPrintable(QStringLiteral("heard until %1 s: ").arg(speechEnds) +
+                            timeline.join(QStringLiteral(" / "))));
     }
 
     void theScoreboardKeySaysTheCounters() {
@@ -162,7 +227,10 @@ class BoardNarrationTest : public QObject {
         QTest::keyClick(&game.widget, Qt::Key_T);
         QCOMPARE(heard(spoken),
                  QStringLiteral("Spins Remaining 19, Sheet Total 0, Player's Total 0, Highest "
-                                "Score 68475, Sheet no. 1, FREE symbols 0 of 3"));
+                                "Score 68475, Sheet no. 1, FREE symbols 0 of 3. box 1, 1, on the card "
+                                "in row 1. box 2, 16, on the card in row 1. box 3, 31, on the "
+                                "card in row 1. box 4, 46, on the card in row 1. box 5, 61, on "
+                                "the card in row 1"));
     }
 };
 

@@ -195,6 +195,33 @@ class HelpAboutTest : public QObject {
         verifyPage(help, Pages[page - 1]);
     }
 
+    // Back and Next answer the keys a push button does, where Tab leaves
+    // the focus.
+    void helpButtonsPressByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void helpButtonsPressByKeys() {
+        QFETCH(int, key);
+        Opened<HelpWindow> help;
+        QVERIFY(help.activate());
+        const auto tabTo = [&](const char* name) {
+            for (int tab = 0; tab < 3 && QApplication::focusWidget() != help.picture(name); ++tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return QApplication::focusWidget() == help.picture(name);
+        };
+        QVERIFY(tabTo("picture2"));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        verifyPage(help, Pages[2]);
+        QVERIFY(tabTo("picture1"));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        verifyPage(help, Pages[1]);
+    }
+
     // A screen reader reads the page's number and words as the window's
     // description, and is told the next page's once the page turns.
     void helpDescribesThePageShown() {
@@ -203,7 +230,7 @@ class HelpAboutTest : public QObject {
         auto* notice = help.window->findChild<quillbay::SpokenNotice*>();
         QVERIFY(notice != nullptr);
         QSignalSpy spoken(notice, &quillbay::SpokenNotice::spoken);
-        QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay \u2014 Help"));
+        QCOMPARE(help.window->windowTitle(), QStringLiteral("Quillbay Help"));
         QVERIFY(help.window->accessibleDescription().startsWith(
             QStringLiteral("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
@@ -332,7 +359,11 @@ class HelpAboutTest : public QObject {
         QFETCH(QString, takesTheFocus);
         QFETCH(bool, closes);
         const bool browser = takesTheFocus == QLatin1String("browser");
-        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser] { return browser; });
+        int asked = 0;
+        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser, &asked] {
+            ++asked;
+            return browser;
+        });
         Opened<AboutWindow> aboutWindow;
         Opened<HelpWindow> helpWindow;
         QPointer<quillbay::PictureWindow> window =
@@ -346,8 +377,12 @@ class HelpAboutTest : public QObject {
         if (closes) {
             QTRY_VERIFY(window.isNull());
         } else {
-            // Given the time the browser's answer would take to close it.
-            QTest::qWait(700);
+            // Once About has asked as often as it asks, nothing is left to
+            // close it; help never asks.
+            if (about) {
+                QTRY_COMPARE(asked, quillbay::PictureWindow::OutsideFocusTries);
+            }
+            QCoreApplication::processEvents();
             QVERIFY(!window.isNull() && window->isVisible());
         }
         quillbay::PictureWindow::setOutsideWindowOfTheGame({});

@@ -11,6 +11,9 @@ class WebBrowser {
     // Opens the browser on the page of this `View`, or brings it forward.
     virtual void show(browser::protocol::View View) = 0;
     virtual void close() = 0;
+    // Whether the links open in the desktop's own web browser, the game's
+    // not being installed; the menu says so.
+    virtual bool opensInDesktopBrowser() const { return false; }
 };
 
 } // namespace quillbay
