@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>„Über Quillbay“ schließen</translation>
+        <translation>„Über das Spiel“ schließen</translation>
     </message>
 </context>
 <context>
@@ -358,8 +358,8 @@ Weitere Argumente gibt es nicht; quillbay(6) beschreibt die Tasten und Dateien.<
         <translation>Diese Seite konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>„Zurück“ führt zur vorigen Seite; „Startseite“ öffnet die Startseite.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Links oder „Zurück“ führt zur vorigen Seite, Alt+Pos1 oder „Startseite“ öffnet die Startseite, und Esc schließt den Browser.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +708,24 @@ markiert sie</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, leer</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Deine Summe von %1 steht auf Platz %2. Weiter (Eingabetaste) speichert sie; Esc verwirft sie</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Bestenliste. Deine Summe von %1 steht auf Platz %2, die Eingabetaste speichert sie, Esc verwirft sie</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Bestenliste. Eingabetaste oder Esc schließt sie</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Deine Summe steht jetzt auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Deine Summe kommt nicht in die Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -760,8 +768,11 @@ markiert sie</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>in deinem Webbrowser</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>im Webbrowser des Spiels</translation>
     </message>
 </context>
 <context>
@@ -863,7 +874,6 @@ markiert sie</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>%1 konnte nicht in %2 gespeichert werden: Eine andere Kopie des Spiels speichert gerade. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
@@ -1106,6 +1116,10 @@ Symbol an</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Symbole: Blauer Joker, Weißer Joker und Schiff</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Drück eine beliebige Taste, um die Segel zu setzen, oder die Pfeiltasten, um die Symbole zu lesen</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1133,7 @@ Symbol an</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Über Quillbay</translation>
+        <translation>Über das Spiel</translation>
     </message>
     <message>
         <source>Help</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Cerrar «Acerca de Quillbay»</translation>
+        <translation>Cerrar «Acerca del juego»</translation>
     </message>
 </context>
 <context>
@@ -358,8 +358,8 @@ No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</tran
         <translation>No se pudo abrir esta página</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>«Atrás» vuelve a la página anterior; «Inicio» abre la página de inicio.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Izquierda o «Atrás» vuelve a la página anterior, Alt+Inicio o «Inicio» abre la página de inicio, y Escape cierra el navegador.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +708,24 @@ para marcarlo</translation>
         <translation>Seguir</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vacío</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Tu total de %1 queda en el puesto %2. Seguir (Intro) lo guarda; Escape lo deja fuera</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Récords. Tu total de %1 queda en el puesto %2, Intro lo guarda, Escape lo deja fuera</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Récords. Intro o Escape cierra la tabla</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Tu total queda guardado en el puesto %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Tu total queda fuera de los récords</translation>
     </message>
 </context>
 <context>
@@ -760,8 +768,11 @@ para marcarlo</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>en tu navegador web</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>en el navegador web del juego</translation>
     </message>
 </context>
 <context>
@@ -863,7 +874,6 @@ para marcarlo</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>No se pudo guardar %1 en %2: otra copia del juego está guardando. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
@@ -1106,6 +1116,10 @@ un símbolo</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Símbolos: Comodín azul, Comodín blanco y Barco</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Pulsa cualquier tecla para zarpar, o las flechas para leer los símbolos</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1133,7 @@ un símbolo</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Acerca de Quillbay</translation>
+        <translation>Acerca del juego</translation>
     </message>
     <message>
         <source>Help</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Fermer «&#xa0;À propos de Quillbay&#xa0;»</translation>
+        <translation>Fermer «&#xa0;À propos du jeu&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -358,8 +358,8 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
         <translation>Cette page n’a pas pu être ouverte</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>«&#xa0;Précédent&#xa0;» ramène à la page précédente&#xa0;; «&#xa0;Accueil&#xa0;» ouvre la page d’accueil.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Gauche ou «&#xa0;Précédent&#xa0;» ramène à la page précédente, Alt+Début ou «&#xa0;Accueil&#xa0;» ouvre la page d’accueil, et Échap ferme le navigateur.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +708,24 @@ pour le cocher</translation>
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Meilleurs scores</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vide</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Votre total de %1 arrive en position %2. Continuer (Entrée) l’enregistre&#xa0;; Échap ne l’enregistre pas</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Meilleurs scores. Votre total de %1 arrive en position %2, Entrée l’enregistre, Échap ne l’enregistre pas</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Meilleurs scores. Entrée ou Échap ferme le tableau</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Votre total est enregistré en position %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Votre total n’est pas inscrit au tableau des meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -760,8 +768,11 @@ pour le cocher</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>dans le navigateur web du jeu</translation>
     </message>
 </context>
 <context>
@@ -863,7 +874,6 @@ pour le cocher</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>Impossible d’enregistrer %1 dans %2&#xa0;: une autre copie du jeu est en train d’enregistrer. Réessayez dans un instant.</translation>
     </message>
     <message>
@@ -1106,6 +1116,10 @@ un symbole</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Symboles&#xa0;: Joker bleu, Joker blanc et Navire</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Appuyez sur une touche pour prendre la mer, ou sur les flèches pour lire les symboles</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1133,7 @@ un symbole</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>À propos de Quillbay</translation>
+        <translation>À propos du jeu</translation>
     </message>
     <message>
         <source>Help</source>

@@ -21,7 +21,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quillbay {
 
@@ -391,13 +394,23 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (background_.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(0, 0, background_);
+    // Qt's painter hands a picture of more than about a hundred lines to painting
+    // threads of its own, and each of them wakes once more, half a minute later,
+    // to end: the map is drawn in narrower bands, on this thread alone.
+    constexpr int BandLines = 64;
+    for (const QRect& piece : event->region()) {
+        for (int top = piece.top(); top <= piece.bottom(); top += BandLines) {
+            const QRect band(piece.left(), top, piece.width(),
+                             std::min(BandLines, piece.bottom() + 1 - top));
+            painter.drawPixmap(band, background_, band);
+        }
+    }
 }
 
 } // namespace quillbay

@@ -32,10 +32,12 @@ GAME_FILES = [
     "./usr/share/man/man6/quillbay.6.gz",
     "./usr/share/doc/quillbay/copyright",
     "./usr/share/doc/quillbay/changelog.Debian.gz",
+    "./usr/share/lintian/overrides/quillbay",
 ] + [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (16, 24, 32, 48, 64, 128, 256)]
 BROWSER_FILES = ["./usr/libexec/quillbay/quillbay-browser",
                  "./usr/share/doc/quillbay-browser/copyright",
-                 "./usr/share/doc/quillbay-browser/changelog.Debian.gz"]
+                 "./usr/share/doc/quillbay-browser/changelog.Debian.gz",
+                 "./usr/share/lintian/overrides/quillbay-browser"]
 # The build's parallel jobs, each of the two builds.
 JOBS = 4
 

@@ -35,13 +35,14 @@ SHARED = {
 } | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES}
 BROWSER = {"libexec/quillbay/quillbay-browser"}
 GAME_PACKAGE = {"games/quillbay", "share/doc/quillbay/copyright",
-                "share/doc/quillbay/changelog.Debian.gz"}
+                "share/doc/quillbay/changelog.Debian.gz", "share/lintian/overrides/quillbay"}
 # What each layout adds, and the desktop entry's Exec in it.
 LAYOUTS = {
     "prefix": ({"bin/quillbay", "share/doc/quillbay/LICENSE"}
                | (BROWSER if WITH_BROWSER else set()), "quillbay"),
     "deb": (GAME_PACKAGE | BROWSER | {"share/doc/quillbay-browser/copyright",
-                                      "share/doc/quillbay-browser/changelog.Debian.gz"},
+                                      "share/doc/quillbay-browser/changelog.Debian.gz",
+                                      "share/lintian/overrides/quillbay-browser"},
             "/usr/games/quillbay"),
     "deb-without-browser": (GAME_PACKAGE, "/usr/games/quillbay"),
 }
