@@ -8,21 +8,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-play}
 
-# What the game needs to build and run.
+# What the game needs to build and run (debian/control's Build-Depends among
+# them), the Liberation fonts its words are drawn in included.
 build_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-declarative-dev libgl-dev
   libsdl2-dev libpulse-dev libxcb1-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation
 )
 # What the tests need besides: the test library, the virtual display and sound
-# server, the desktop's validators, and the tools that build and read the .deb.
+# server, the desktop's validators and opener, and the tools that build the
+# Debian packages and judge them.
 test_packages=(
   libgtest-dev python3
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
   at-spi2-core python3-pyatspi orca
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream xdg-utils dpkg-dev debhelper devscripts file lintian
   clang-14 libclang-rt-14-dev
 )
 
@@ -59,13 +61,10 @@ case "$mode" in
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build default
-    # The default test preset leaves the benchmarks out (-LE bench). A test that
-    # fails is run once more before the run fails: the end-to-end tests drive
-    # real programs (Orca, the window manager, the sound server) whose own
-    # timing on a loaded machine can still lose an event; a fault that fails
-    # twice fails the run.
-    exec bash scripts/with-test-session.sh ctest --preset default -j "$(nproc)" \
-      --repeat until-pass:2
+    # The default test preset leaves the benchmarks out (-LE bench). Each test
+    # runs once, those that need a display or a sound server each in a session
+    # of its own, so all of them run side by side.
+    exec ctest --preset default -j "$(nproc)"
     ;;
   bench)
     install_missing "${build_packages[@]}" "${test_packages[@]}"

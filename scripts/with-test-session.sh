@@ -1,61 +1,223 @@
 #!/usr/bin/env bash
-# Runs a command with a display, a window manager and a sound server,
-# starting each one that is not already there, and stops what it started.
+# Runs a command in a desktop session of its own: an X display, a window
+# manager, a D-Bus session bus, a private XDG_RUNTIME_DIR and a sound server
+# with a null sink named `nullsink` as its default, PULSE_SERVER pointing at it.
+# Whatever runs beside it (another test, a player's own desktop) is never
+# touched: every server is started here and stopped here by its pid.
+#
+#   with-test-session.sh [options] [--] command [args...]
+#   with-test-session.sh [options] --hold
+#
+#   --accessibility        also an accessibility bus (AT-SPI) on the session bus
+#   --window-manager NAME  openbox (the default) or none
+#   --no-sound             no sound server
+#   --logs DIR             the servers' own output goes to DIR (else a folder
+#                          that is removed afterwards unless the command fails)
+#   --hold                 starts the session, prints its environment as
+#                          NAME=value lines and a line "ready", and keeps it
+#                          until its standard input closes
+#
+# QUILLBAY_TEST_SOUND_SERVER=pipewire gives PipeWire (pipewire, wireplumber,
+# pipewire-pulse) in place of PulseAudio.
 set -euo pipefail
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  # Each number is tried by starting Xvfb on it: Xvfb locks the number as it
-  # takes it and gives up at once when another server holds it, so two sessions
-  # started together (two test runs on one machine) never share a display, as
-  # they could when a free number was looked for first. It writes the number to
-  # descriptor 3 once it takes connections. Numbers from 90 on stay clear of
-  # the displays people start by hand.
-  unset DISPLAY
-  for n in $(seq 90 189); do
-    told=$(mktemp)
-    Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >/dev/null 2>&1 &
-    xvfb=$!
-    # On a busy machine a server takes seconds to come up; this waits for it.
-    while kill -0 "$xvfb" 2>/dev/null && [ ! -s "$told" ]; do sleep 0.05; done
-    if [ -s "$told" ]; then
-      rm -f "$told"
-      started+=("$xvfb")
-      export DISPLAY=":$n"
-      break
-    fi
-    rm -f "$told"
-  done
-  [ -n "${DISPLAY:-}" ] || { echo "no free display for Xvfb" >&2; exit 1; }
-  openbox >/dev/null 2>&1 &
-  started+=($!)
-  # A window shown before the window manager runs is never given the focus.
-  # (Before, "no such atom on any window" passed for the manager's mark.)
-  managed=false
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { managed=true; break; }
-    sleep 0.1
-  done
-  $managed || { echo "openbox did not start" >&2; exit 1; }
+accessibility=false
+window_manager=openbox
+sound=${QUILLBAY_TEST_SOUND_SERVER:-pulseaudio}
+logs=
+hold=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --accessibility) accessibility=true ;;
+    --window-manager) window_manager=$2; shift ;;
+    --no-sound) sound=none ;;
+    --logs) logs=$2; shift ;;
+    --hold) hold=true ;;
+    --) shift; break ;;
+    -*) echo "with-test-session.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
+case "$sound" in
+  pulseaudio | pipewire | none) ;;
+  *) echo "with-test-session.sh: QUILLBAY_TEST_SOUND_SERVER is pulseaudio or pipewire, not $sound" >&2
+     exit 2 ;;
+esac
+$hold || [ $# -gt 0 ] || { echo "usage: with-test-session.sh [options] command..." >&2; exit 2; }
+
+# Short, for the sockets' names.
+session=$(mktemp -d /tmp/qb-session.XXXXXX)
+chmod 700 "$session"
+keep_logs=false
+if [ -n "$logs" ]; then
+  mkdir -p "$logs"
+  keep_logs=true
+else
+  logs=$session/logs
+  mkdir -p "$logs"
 fi
+
+started=()
+# Every process that descends from one of ours, deepest first: services the
+# buses started on demand go with the bus.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+stop_all() {
+  local i pid
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    pid=${started[i]}
+    for child in $(descendants "$pid"); do kill "$child" 2>/dev/null || true; done
+    kill "$pid" 2>/dev/null || true
+    # A server that does not end on TERM within ten seconds is made to.
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  started=()
+  if $keep_logs && [ "$logs" = "$session/logs" ]; then
+    find "$session" -mindepth 1 -maxdepth 1 ! -name logs -exec rm -rf {} +
+  else
+    rm -rf "$session"
+  fi
+}
+trap stop_all EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+fail() {
+  echo "test session: $1 (its output in $logs)" >&2
+  keep_logs=true
+  local f pid
+  for pid in "${started[@]}"; do
+    ps -o pid=,args= -p "$pid" >&2 || echo "$pid had already ended" >&2
+  done
+  for f in "$logs"/*; do
+    [ -s "$f" ] || continue
+    echo "--- $f" >&2
+    tail -n 20 "$f" >&2
+  done
+  exit 1
+}
+
+# Waits for a state, giving up after a minute on a busy machine.
+wait_until() {
+  local what=$1 pid=$2
+  shift 2
+  for _ in $(seq 1200); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || fail "$what ended before it was ready"
+    sleep 0.05
+  done
+  fail "$what was not ready within a minute"
+}
+
+# Nothing of the outer desktop may redirect what this session starts.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+  PULSE_SERVER PULSE_RUNTIME_PATH PULSE_STATE_PATH PULSE_COOKIE PULSE_SINK PULSE_SOURCE \
+  PIPEWIRE_RUNTIME_DIR PIPEWIRE_REMOTE SESSION_MANAGER
+export XDG_RUNTIME_DIR=$session/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The servers keep their settings and state here, not in the user's home.
+servers_home=$session/home
+mkdir -p "$servers_home"
+
+# Xvfb picks a free display itself and writes its number once it takes
+# connections, so two sessions started together never share one.
+told=$session/display
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >"$logs/xvfb.log" 2>&1 &
+started+=($!)
+wait_until "Xvfb" "$!" test -s "$told"
+export DISPLAY=":$(head -n 1 "$told")"
+echo "display $DISPLAY" >>"$logs/xvfb.log"
+
+bus_address=$session/bus-address
+dbus-daemon --session --nofork --print-address=3 3>"$bus_address" >"$logs/dbus.log" 2>&1 &
+started+=($!)
+wait_until "the session bus" "$!" test -s "$bus_address"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_address")
+export DBUS_SESSION_BUS_ADDRESS
+
+case "$window_manager" in
+  openbox)
+    openbox --sm-disable >"$logs/openbox.log" 2>&1 &
+    started+=($!)
+    # A window shown before the window manager runs is never given the focus.
+    managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+    wait_until "openbox" "$!" managed
+    ;;
+  none) ;;
+  *) echo "with-test-session.sh: no window manager $window_manager" >&2; exit 2 ;;
+esac
+
+if $accessibility; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$logs/at-spi.log" 2>&1 &
+  started+=($!)
+  accessibility_bus() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+      grep -q unix
+  }
+  wait_until "the accessibility bus" "$!" accessibility_bus
+fi
+
+# env execs the server, so the pid started is the server's own.
+with_server_home=(env HOME="$servers_home" XDG_CONFIG_HOME="$servers_home/config"
+  XDG_STATE_HOME="$servers_home/state" XDG_DATA_HOME="$servers_home/data")
+export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+null_sink_default() { [ "$(pactl get-default-sink)" = nullsink ]; }
+case "$sound" in
+  pulseaudio)
+    # In the foreground, so that its pid is the one stopped; anonymous clients,
+    # as the socket lies in this session's own folder.
+    "${with_server_home[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n \
+      --use-pid-file=no --log-target=stderr \
+      --load="module-null-sink sink_name=nullsink" \
+      --load="module-native-protocol-unix auth-anonymous=1" >"$logs/pulseaudio.log" 2>&1 &
+    started+=($!)
+    wait_until "PulseAudio" "$!" pactl info
+    pactl set-default-sink nullsink
+    wait_until "PulseAudio's null sink" "$!" null_sink_default
+    ;;
+  pipewire)
+    "${with_server_home[@]}" pipewire >"$logs/pipewire.log" 2>&1 &
+    started+=($!)
+    wait_until "PipeWire" "$!" test -S "$XDG_RUNTIME_DIR/pipewire-0"
+    "${with_server_home[@]}" wireplumber >"$logs/wireplumber.log" 2>&1 &
+    started+=($!)
+    "${with_server_home[@]}" pipewire-pulse >"$logs/pipewire-pulse.log" 2>&1 &
+    started+=($!)
+    wait_until "pipewire-pulse" "$!" pactl info
+    pactl load-module module-null-sink sink_name=nullsink >/dev/null
+    pactl set-default-sink nullsink
+    wait_until "PipeWire's null sink" "$!" null_sink_default
+    ;;
+  none) unset PULSE_SERVER ;;
+esac
 
 # The tests read the game's English words; the game would otherwise speak the
 # desktop's language. A test of another language sets LANGUAGE itself.
 export LANGUAGE=en
+QUILLBAY_TEST_SESSION=$(readlink -f "$0")
+export QUILLBAY_TEST_SESSION
 
-if ! pactl info >/dev/null 2>&1; then
-  export XDG_RUNTIME_DIR=$(mktemp -d)
-  chmod 700 "$XDG_RUNTIME_DIR"
-  pulseaudio -D --exit-idle-time=-1 --system=false -n \
-    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
-    >/dev/null 2>&1 || true
-  for _ in $(seq 300); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl set-default-sink nullsink >/dev/null 2>&1 || true
-  trap 'cleanup; pulseaudio --kill >/dev/null 2>&1 || true' EXIT
+if $hold; then
+  for name in DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR PULSE_SERVER LANGUAGE; do
+    [ -z "${!name:-}" ] || echo "$name=${!name}"
+  done
+  echo ready
+  cat >/dev/null
+  exit 0
 fi
 
-"$@"
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  keep_logs=true
+  echo "test session: the servers' output is in $logs" >&2
+fi
+exit "$status"

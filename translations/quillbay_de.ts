@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>From the makers of Tarnwick and Velmora.</source>
-        <translation>Von den Machern von Tarnwick und Velmora.</translation>
+        <translation>Vom Team hinter Tarnwick und Velmora.</translation>
     </message>
     <message>
         <source>Read about our other games, join the Tarnwick Group, or visit the Dunmore eBay Store: every one of them is a click away in the Help menu.</source>
-        <translation>Lies über unsere anderen Spiele, tritt der Tarnwick-Gruppe bei oder besuche den Dunmore-eBay-Shop: Alles ist im Menü Hilfe nur einen Klick entfernt.</translation>
+        <translation>Entdecke unsere anderen Spiele, tritt der Tarnwick-Gruppe bei oder besuche den Dunmore-eBay-Shop: Alles ist im Menü Hilfe nur einen Klick entfernt.</translation>
     </message>
     <message>
         <source>Quillbay 1.0 for the Linux desktop.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>© the makers of Quillbay. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>© die Macher von Quillbay. Freie Software unter der GNU GPL, Version 3 oder später.</translation>
+        <translation>© das Quillbay-Team. Freie Software unter der GNU GPL, Version 3 oder später.</translation>
     </message>
     <message>
         <source>Fair winds and full cards!</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Info schließen</translation>
+        <translation>„Über das Spiel“ schließen</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     <name>BoardWidget</name>
     <message>
         <source>Board</source>
-        <translation>Spielbrett</translation>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>Vor</translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -367,7 +367,7 @@
         <source>Quillbay is a bingo slot game for one player on a pirate&apos;s treasure map.
 It takes no other arguments; quillbay(6) tells its keys and files.</source>
         <translation>Quillbay ist ein Bingo-Automatenspiel für eine Person auf einer Schatzkarte der Piraten.
-Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</translation>
+Weitere Argumente gibt es nicht; quillbay(6) beschreibt die Tasten und Dateien.</translation>
     </message>
     <message>
         <source>unknown argument &apos;%1&apos; (see quillbay --help)</source>
@@ -410,12 +410,8 @@ Es nimmt keine weiteren Argumente; quillbay(6) nennt seine Tasten und Dateien.</
         <translation>Diese Seite konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>„Zurück“ führt zur vorigen Seite; „Startseite“ öffnet die Startseite.</translation>
-    </message>
-    <message>
         <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
-        <translation>Alt+Links oder Zurück kehrt zur vorigen Seite zurück, Alt+Pos1 oder Startseite öffnet die Startseite, und Esc schließt den Browser.</translation>
+        <translation>Alt+Links oder „Zurück“ führt zur vorigen Seite, Alt+Pos1 oder „Startseite“ öffnet die Startseite, und Esc schließt den Browser.</translation>
     </message>
 </context>
 <context>
@@ -589,11 +585,7 @@ Mit dem Programm öffnen, das dein Desktop dafür wählt?</translation>
     </message>
     <message>
         <source>Spins won</source>
-        <translation>Gewinn</translation>
-    </message>
-    <message>
-        <source>With a symbol</source>
-        <translation>Mit Symbol</translation>
+        <translation>Extradrehungen</translation>
     </message>
     <message>
         <source>5 numbers</source>
@@ -606,10 +598,6 @@ Mit dem Programm öffnen, das dein Desktop dafür wählt?</translation>
     <message>
         <source>3 numbers</source>
         <translation>3 Zahlen</translation>
-    </message>
-    <message>
-        <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation>„Mit Symbol“ gilt, wenn eines der fünf Kästchen der Drehung ein Symbol zeigte, ob Joker oder nicht.</translation>
     </message>
     <message>
         <source>A Full Card</source>
@@ -711,7 +699,7 @@ Mit dem Programm öffnen, das dein Desktop dafür wählt?</translation>
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
         <translation>22 anklicken
-und markieren</translation>
+markiert sie</translation>
     </message>
     <message>
         <source>Next</source>
@@ -733,18 +721,26 @@ und markieren</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
-        <translation>Einen Bildschirm mit mindestens 800 × 600 Pixeln und eine Maus oder die Tastatur: die Pfeile bewegen eine Marke über das Brett, die Leertaste klickt, S dreht und T sagt den Punktestand. Ein Bildschirmleser wie Orca liest jedes Fenster vor und sagt, was geschieht. Ton gibt es, wenn der Rechner ihn hat; ohne spielt sich das Spiel genauso.</translation>
+        <translation>Einen Bildschirm mit mindestens 800 × 600 Pixeln und eine Maus oder die Tastatur: Die Pfeiltasten bewegen eine Marke über das Spielfeld, die Leertaste klickt, S dreht und T sagt den Punktestand. Ein Bildschirmleser wie Orca liest jedes Fenster vor und sagt, was geschieht. Ton gibt es, wenn der Rechner ihn hat; ohne spielt sich das Spiel genauso.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>With Wilds</source>
+        <translation>Mit Jokern</translation>
+    </message>
+    <message>
+        <source>“With Wilds” counts when any of the spin’s five boxes showed a symbol, a wild or any other.</source>
+        <translation>„Mit Jokern“ gilt, wenn eines der fünf Kästchen der Drehung ein Symbol zeigte, einen Joker oder ein anderes.</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>Top Ten Treasure Hunters</source>
-        <translation>Die zehn besten Schatzsucher</translation>
+        <translation>Die zehn besten Beutezüge</translation>
     </message>
     <message>
         <source>Date</source>
@@ -764,32 +760,24 @@ und markieren</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, leer</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Deine Summe von %1 steht auf Platz %2. Weiter (Eingabetaste) speichert sie; Escape lässt sie weg</translation>
-    </message>
-    <message>
         <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
-        <translation>Bestenliste. Deine Gesamtsumme von %1 steht auf Platz %2, Eingabe speichert sie, Esc lässt sie weg</translation>
+        <translation>Bestenliste. Deine Summe von %1 steht auf Platz %2, die Eingabetaste speichert sie, Esc verwirft sie</translation>
     </message>
     <message>
         <source>High scores. Return or Escape closes</source>
-        <translation>Bestenliste. Eingabe oder Esc schließt</translation>
+        <translation>Bestenliste. Eingabetaste oder Esc schließt sie</translation>
     </message>
     <message>
         <source>Your total is saved in place %1</source>
-        <translation>Deine Gesamtsumme ist auf Platz %1 gespeichert</translation>
+        <translation>Deine Summe steht jetzt auf Platz %1</translation>
     </message>
     <message>
         <source>Your total is left out of the high scores</source>
-        <translation>Deine Gesamtsumme bleibt aus der Bestenliste</translation>
+        <translation>Deine Summe kommt nicht in die Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -831,8 +819,12 @@ und markieren</translation>
         <translation>Über Quillbay</translation>
     </message>
     <message>
+        <source>in your web browser</source>
+        <translation>in deinem Webbrowser</translation>
+    </message>
+    <message>
         <source>in the web browser</source>
-        <translation>im Webbrowser</translation>
+        <translation>im Webbrowser des Spiels</translation>
     </message>
 </context>
 <context>
@@ -930,7 +922,11 @@ und markieren</translation>
     </message>
     <message>
         <source>The player list</source>
-        <translation>Die Spielerliste</translation>
+        <translation>Die Namensliste</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <translation>%1 konnte nicht in %2 gespeichert werden: Eine andere Kopie des Spiels speichert gerade. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2.</source>
@@ -951,7 +947,7 @@ then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
         <translation>Tipp oben deinen Namen ein
 oder wähle einen aus der Liste,
-dann klick unten auf Start.</translation>
+dann klick unten auf „Hier starten“.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
@@ -966,11 +962,11 @@ dann klick unten auf Start.</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation>Name der Spielerin oder des Spielers</translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Name: einen eintippen oder einen der letzten sieben wählen</translation>
+        <translation>Dein Name: einen eintippen oder einen der letzten sieben wählen</translation>
     </message>
     <message>
         <source>Click here to Start</source>
@@ -979,6 +975,116 @@ dann klick unten auf Start.</translation>
     <message>
         <source>Type a name, or pick one of the last seven with Up and Down</source>
         <translation>Gib einen Namen ein oder wähle mit Auf und Ab einen der letzten sieben</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Seite speichern</translation>
+    </message>
+    <message>
+        <source>View page source</source>
+        <translation>Quelltext der Seite anzeigen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste and match style</source>
+        <translation>Einfügen und Stil anpassen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Open link in new window</source>
+        <translation>Link in neuem Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open link in new tab</source>
+        <translation>Link in neuem Tab öffnen</translation>
+    </message>
+    <message>
+        <source>Copy link address</source>
+        <translation>Adresse des Links kopieren</translation>
+    </message>
+    <message>
+        <source>Save link</source>
+        <translation>Link speichern</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy image address</source>
+        <translation>Adresse des Bildes kopieren</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Copy media address</source>
+        <translation>Adresse der Medien kopieren</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Steuerelemente anzeigen</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Dauerschleife</translation>
+    </message>
+    <message>
+        <source>Save media</source>
+        <translation>Medien speichern</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>Untersuchen</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1142,7 @@ dann klick unten auf Start.</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation>Klick ihn an, um ihn aufzunehmen, dann eine beliebige Zahl der Karte.</translation>
+        <translation>Klick ihn an, um ihn aufzunehmen, dann klick eine beliebige Zahl der Karte an.</translation>
     </message>
     <message>
         <source>Ship</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Cerrar Info</translation>
+        <translation>Cerrar «Acerca del juego»</translation>
     </message>
 </context>
 <context>
@@ -410,12 +410,8 @@ No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</tran
         <translation>No se pudo abrir esta página</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>«Atrás» vuelve a la página anterior; «Inicio» abre la página de inicio.</translation>
-    </message>
-    <message>
         <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
-        <translation>Alt+Izquierda o Atrás vuelve a la página anterior, Alt+Inicio o Inicio abre la página de inicio, y Escape cierra el navegador.</translation>
+        <translation>Alt+Izquierda o «Atrás» vuelve a la página anterior, Alt+Inicio o «Inicio» abre la página de inicio, y Escape cierra el navegador.</translation>
     </message>
 </context>
 <context>
@@ -485,7 +481,7 @@ Open it with the program your desktop chooses for it?</source>
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation>Cuando una casilla muestra un número de tu cartón, haz clic en él en el cartón para marcarlo con un cofre del tesoro: 200 puntos, 250 en una hoja bonus. Cinco cofres en una fila, una columna o una diagonal forman una línea: 1.000 puntos, 2.000 en una hoja bonus. Luego pulsa «Tirar».</translation>
+        <translation>Cuando una casilla muestra un número de tu cartón, haz clic en él en el cartón para marcarlo con un cofre del tesoro: 200 puntos, 250 en una hoja bonus. Cinco cofres en una fila, una columna o una diagonal forman una línea: 1.000 puntos, 2.000 en una hoja bonus. Luego haz clic en «Tirar».</translation>
     </message>
     <message>
         <source>The Symbols</source>
@@ -589,11 +585,7 @@ Open it with the program your desktop chooses for it?</source>
     </message>
     <message>
         <source>Spins won</source>
-        <translation>Tiradas</translation>
-    </message>
-    <message>
-        <source>With a symbol</source>
-        <translation>Con símbolo</translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>5 numbers</source>
@@ -606,10 +598,6 @@ Open it with the program your desktop chooses for it?</source>
     <message>
         <source>3 numbers</source>
         <translation>3 números</translation>
-    </message>
-    <message>
-        <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation>«Con símbolo» cuenta cuando alguna de las cinco casillas de la tirada mostró un símbolo, comodín o no.</translation>
     </message>
     <message>
         <source>A Full Card</source>
@@ -681,7 +669,7 @@ Open it with the program your desktop chooses for it?</source>
     </message>
     <message>
         <source>A total that makes the top ten opens the high-score table with your name in it; click Continue to keep it. The best score of all stands in the Scoring Zone as the Highest Score.</source>
-        <translation>Un total que entra entre los diez mejores abre la tabla de récords con tu nombre; pulsa «Seguir» para guardarlo. La mejor puntuación de todas figura en el marcador como «Mejor puntuación».</translation>
+        <translation>Un total que entra entre los diez mejores abre la tabla de récords con tu nombre; haz clic en «Seguir» para guardarlo. La mejor puntuación de todas figura en el marcador como «Mejor puntuación».</translation>
     </message>
     <message>
         <source>A hint</source>
@@ -710,7 +698,7 @@ Open it with the program your desktop chooses for it?</source>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation>pulsa el 22
+        <translation>haz clic en 22
 para marcarlo</translation>
     </message>
     <message>
@@ -729,7 +717,7 @@ para marcarlo</translation>
     </message>
     <message>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
-        <translation>La ventana «Nueva partida» pregunta quién juega. Escribe tu nombre en la casilla, o abre su lista y elige uno de los siete últimos nombres usados, y pulsa «Empezar aquí».</translation>
+        <translation>La ventana «Nueva partida» pregunta quién juega. Escribe tu nombre en el campo, o abre su lista y elige uno de los siete últimos nombres usados, y haz clic en «Empezar aquí».</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
@@ -738,6 +726,14 @@ para marcarlo</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>With Wilds</source>
+        <translation>Con comodines</translation>
+    </message>
+    <message>
+        <source>“With Wilds” counts when any of the spin’s five boxes showed a symbol, a wild or any other.</source>
+        <translation>«Con comodines» cuenta cuando alguna de las cinco casillas de la tirada mostró un símbolo, sea comodín u otro.</translation>
     </message>
 </context>
 <context>
@@ -764,28 +760,20 @@ para marcarlo</translation>
         <translation>Seguir</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vacío</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Tu total de %1 queda en el puesto %2. Seguir (Intro) lo guarda; Escape lo deja fuera</translation>
-    </message>
-    <message>
         <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
-        <translation>Récords. Tu total de %1 queda en el puesto %2, pulsa Intro para guardarlo o Escape para dejarlo fuera</translation>
+        <translation>Récords. Tu total de %1 queda en el puesto %2, Intro lo guarda, Escape lo deja fuera</translation>
     </message>
     <message>
         <source>High scores. Return or Escape closes</source>
-        <translation>Récords. Intro o Escape cierra</translation>
+        <translation>Récords. Intro o Escape cierra la tabla</translation>
     </message>
     <message>
         <source>Your total is saved in place %1</source>
-        <translation>Tu total está guardado en el puesto %1</translation>
+        <translation>Tu total queda guardado en el puesto %1</translation>
     </message>
     <message>
         <source>Your total is left out of the high scores</source>
@@ -831,8 +819,12 @@ para marcarlo</translation>
         <translation>Acerca de Quillbay</translation>
     </message>
     <message>
+        <source>in your web browser</source>
+        <translation>en tu navegador web</translation>
+    </message>
+    <message>
         <source>in the web browser</source>
-        <translation>en el navegador web</translation>
+        <translation>en el navegador web del juego</translation>
     </message>
 </context>
 <context>
@@ -933,6 +925,10 @@ para marcarlo</translation>
         <translation>la lista de jugadores</translation>
     </message>
     <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <translation>No se pudo guardar %1 en %2: otra copia del juego está guardando. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved to %2.</source>
         <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>No se pudo guardar %1 en %2.</translation>
@@ -951,7 +947,7 @@ then click below to start.</source>
         <extracomment>Three short lines between the name box and the start button.</extracomment>
         <translation>Escribe tu nombre arriba
 o elige uno de la lista,
-y pulsa abajo para empezar.</translation>
+y haz clic abajo para empezar.</translation>
     </message>
     <message>
         <source>Every voyage begins with 20 spins</source>
@@ -979,6 +975,116 @@ y pulsa abajo para empezar.</translation>
     <message>
         <source>Type a name, or pick one of the last seven with Up and Down</source>
         <translation>Escribe un nombre o elige uno de los siete últimos con Arriba y Abajo</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Guardar página</translation>
+    </message>
+    <message>
+        <source>View page source</source>
+        <translation>Ver código fuente de la página</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste and match style</source>
+        <translation>Pegar con el mismo estilo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Open link in new window</source>
+        <translation>Abrir enlace en una ventana nueva</translation>
+    </message>
+    <message>
+        <source>Open link in new tab</source>
+        <translation>Abrir enlace en una pestaña nueva</translation>
+    </message>
+    <message>
+        <source>Copy link address</source>
+        <translation>Copiar dirección del enlace</translation>
+    </message>
+    <message>
+        <source>Save link</source>
+        <translation>Guardar enlace</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Copy image address</source>
+        <translation>Copiar dirección de la imagen</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Copy media address</source>
+        <translation>Copiar dirección del archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Mostrar controles</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Save media</source>
+        <translation>Guardar archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>Inspeccionar</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1142,7 @@ y pulsa abajo para empezar.</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation>Haz clic para recogerlo y luego en cualquier número del cartón.</translation>
+        <translation>Haz clic en él para recogerlo y luego en cualquier número del cartón.</translation>
     </message>
     <message>
         <source>Ship</source>
@@ -1044,14 +1150,14 @@ y pulsa abajo para empezar.</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation>Cartón lleno: haz clic en el barco del centro para la hoja siguiente. Fin de partida: haz clic para terminar.</translation>
+        <translation>Cartón lleno: haz clic en el barco del centro para la hoja siguiente. Fin de partida: haz clic en él para terminar.</translation>
     </message>
     <message>
         <source>Click a
 symbol</source>
         <extracomment>Two lines over the splash&apos;s symbols; the line break goes where the words part.</extracomment>
-        <translation>Pulsa un
-símbolo</translation>
+        <translation>Haz clic en
+un símbolo</translation>
     </message>
     <message>
         <source>Its rule will be written here.</source>
@@ -1083,7 +1189,7 @@ símbolo</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca del juego</translation>
     </message>
     <message>
         <source>Help</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>© the makers of Quillbay. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>© les créateurs de Quillbay. Logiciel libre sous GNU GPL, version 3 ou ultérieure.</translation>
+        <translation>© les créateurs de Quillbay. Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Fair winds and full cards!</source>
-        <translation>Bon vent et cartes pleines&#xa0;!</translation>
+        <translation>Bon vent et cartons pleins&#xa0;!</translation>
     </message>
     <message>
         <source>Info</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Fermer les infos</translation>
+        <translation>Fermer «&#xa0;À propos du jeu&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
     </message>
     <message>
         <source>The computer at %1 could not prove that it is the one named in the address, so the page was not opened.</source>
-        <translation>L’ordinateur à l’adresse %1 n’a pas pu prouver qu’il est bien celui que nomme l’adresse ; la page n’a donc pas été ouverte.</translation>
+        <translation>L’ordinateur à l’adresse %1 n’a pas pu prouver qu’il est bien celui que nomme l’adresse&#xa0;; la page n’a donc pas été ouverte.</translation>
     </message>
     <message>
         <source>The computer at %1 answered, but with an error (%2) instead of the page.</source>
@@ -410,19 +410,15 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
         <translation>Cette page n’a pas pu être ouverte</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>« Précédent » ramène à la page d’avant ; « Accueil » ouvre la page d’accueil.</translation>
-    </message>
-    <message>
         <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
-        <translation>Alt+Gauche ou Précédent revient à la page d’avant, Alt+Origine ou Accueil ouvre la page d’accueil, et Échap ferme le navigateur.</translation>
+        <translation>Alt+Gauche ou «&#xa0;Précédent&#xa0;» ramène à la page précédente, Alt+Début ou «&#xa0;Accueil&#xa0;» ouvre la page d’accueil, et Échap ferme le navigateur.</translation>
     </message>
 </context>
 <context>
     <name>ForeignAddressPrompt</name>
     <message>
         <source>This link leads to a &quot;%1&quot; address, which the game&apos;s browser does not open itself:</source>
-        <translation>Ce lien mène à une adresse « %1 », que le navigateur du jeu n’ouvre pas lui-même :</translation>
+        <translation>Ce lien mène à une adresse «&#xa0;%1&#xa0;», que le navigateur du jeu n’ouvre pas lui-même&#xa0;:</translation>
     </message>
     <message>
         <source>%1
@@ -430,7 +426,7 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
 Open it with the program your desktop chooses for it?</source>
         <translation>%1
 
-L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
+L’ouvrir avec le programme que votre bureau prévoit pour elle&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -453,11 +449,11 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>Quillbay is bingo for one player. Each sheet is a card of 25 numbers, and every spin brings five results to mark them off with. Fill the card to win the sheet bonus and sail on to the next sheet.</source>
-        <translation>Quillbay est un bingo pour un joueur. Chaque feuille est une carte de 25 numéros, et chaque tour apporte cinq résultats pour les cocher. Remplissez la carte pour gagner le bonus de feuille et voguer vers la feuille suivante.</translation>
+        <translation>Quillbay est un bingo pour un joueur. Chaque feuille est un carton de 25 numéros, et chaque tour apporte cinq résultats pour les cocher. Remplissez le carton pour gagner le bonus de feuille et voguer vers la feuille suivante.</translation>
     </message>
     <message>
         <source>Your spins are your lifeline: spins are used up as you play, good spins and full cards earn more, and the game ends when they run out. Survive as many sheets as you can by keeping spins in hand.</source>
-        <translation>Vos tours sont votre bouée&#xa0;: ils s’épuisent au fil du jeu, les bons tours et les cartes pleines en rapportent d’autres, et la partie s’arrête quand il n’en reste plus. Gardez des tours en réserve pour tenir le plus de feuilles possible.</translation>
+        <translation>Vos tours sont votre bouée&#xa0;: ils s’épuisent au fil du jeu, les bons tours et les cartons pleins en rapportent d’autres, et la partie s’arrête quand il n’en reste plus. Gardez des tours en réserve pour tenir le plus de feuilles possible.</translation>
     </message>
     <message>
         <source>Starting a game</source>
@@ -481,11 +477,11 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>The 25 numbers of your card appear one by one. Then the five boxes under the card open, one a second, left to right. Each box shows a number for the column above it, or a symbol.</source>
-        <translation>Les 25 numéros de votre carte apparaissent un à un. Puis les cinq cases sous la carte s’ouvrent, une par seconde, de gauche à droite. Chaque case montre un numéro pour la colonne au-dessus, ou un symbole.</translation>
+        <translation>Les 25 numéros de votre carton apparaissent un à un. Puis les cinq cases sous le carton s’ouvrent, une par seconde, de gauche à droite. Chaque case montre un numéro pour la colonne au-dessus, ou un symbole.</translation>
     </message>
     <message>
         <source>When a box shows a number of your card, click it there to mark it off with a treasure chest: 200 points, 250 on a bonus sheet. Five chests in a row, a column or a diagonal make a line: 1,000 points, 2,000 on a bonus sheet. Then click Press to Spin.</source>
-        <translation>Quand une case montre un numéro de votre carte, cliquez-le sur la carte pour le cocher d’un coffre au trésor&#xa0;: 200&#xa0;points, 250 sur une feuille bonus. Cinq coffres sur une rangée, une colonne ou une diagonale forment une ligne&#xa0;: 1&#xa0;000&#xa0;points, 2&#xa0;000 sur une feuille bonus. Cliquez ensuite sur «&#xa0;Lancer le tour&#xa0;».</translation>
+        <translation>Quand une case montre un numéro de votre carton, cliquez dessus dans le carton pour le cocher d’un coffre au trésor&#xa0;: 200&#xa0;points, 250 sur une feuille bonus. Cinq coffres sur une rangée, une colonne ou une diagonale forment une ligne&#xa0;: 1&#xa0;000&#xa0;points, 2&#xa0;000 sur une feuille bonus. Cliquez ensuite sur «&#xa0;Lancer le tour&#xa0;».</translation>
     </message>
     <message>
         <source>The Symbols</source>
@@ -505,7 +501,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>Click it to set it spinning, then click any number on the card to mark it off.</source>
-        <translation>Cliquez-le pour le faire tourner, puis cliquez un numéro quelconque de la carte pour le cocher.</translation>
+        <translation>Cliquez dessus pour le faire tourner, puis cliquez sur un numéro quelconque du carton pour le cocher.</translation>
     </message>
     <message>
         <source>Money</source>
@@ -529,7 +525,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>Takes half of your sheet total. On a bonus sheet it may turn into a blue wild instead.</source>
-        <translation>Vous prend la moitié du total de la feuille. Sur une feuille bonus, elle peut se changer en joker bleu à la place.</translation>
+        <translation>Vous prend la moitié du total de la feuille. Sur une feuille bonus, elle peut plutôt se changer en joker bleu.</translation>
     </message>
     <message>
         <source>Bonus Sheets and Spins</source>
@@ -592,10 +588,6 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
         <translation>Tours gagnés</translation>
     </message>
     <message>
-        <source>With a symbol</source>
-        <translation>Avec symbole</translation>
-    </message>
-    <message>
         <source>5 numbers</source>
         <translation>5 numéros</translation>
     </message>
@@ -608,12 +600,8 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
         <translation>3 numéros</translation>
     </message>
     <message>
-        <source>“With a symbol” counts when any of the spin’s five boxes showed a symbol, wild or not.</source>
-        <translation>«&#xa0;Avec symbole&#xa0;» vaut quand l’une des cinq cases du tour a montré un symbole, joker ou non.</translation>
-    </message>
-    <message>
         <source>A Full Card</source>
-        <translation>Une carte pleine</translation>
+        <translation>Un carton plein</translation>
     </message>
     <message>
         <source>Sheet bonus</source>
@@ -661,7 +649,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>A ship with the word Continue sails into the centre of the card. Click it to deal the next sheet: the sheet total goes into your player’s total, and the new card begins with a spin of its own, which uses one spin.</source>
-        <translation>Un navire portant le mot «&#xa0;Continuer&#xa0;» vient au centre de la carte. Cliquez-le pour distribuer la feuille suivante&#xa0;: le total de la feuille s’ajoute à votre total de joueur, et la nouvelle carte commence par un tour à elle, qui consomme un tour.</translation>
+        <translation>Un navire portant le mot «&#xa0;Continuer&#xa0;» vient au centre du carton. Cliquez dessus pour distribuer la feuille suivante&#xa0;: le total de la feuille s’ajoute à votre total de joueur, et le nouveau carton commence par un tour qui lui est propre et qui consomme un tour.</translation>
     </message>
     <message>
         <source>The End of the Voyage</source>
@@ -673,7 +661,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     </message>
     <message>
         <source>With no spins left you may still spin, at no cost, and every symbol is then a blue wild. When no spin can save the card, the Game Over ship appears at the centre of the board: click it to end the game.</source>
-        <translation>Sans tours restants, vous pouvez encore lancer, gratuitement, et chaque symbole est alors un joker bleu. Quand plus aucun tour ne peut sauver la carte, le navire «&#xa0;Fin de partie&#xa0;» apparaît au centre du plateau&#xa0;: cliquez-le pour terminer la partie.</translation>
+        <translation>S’il ne vous reste plus de tours, vous pouvez encore lancer gratuitement, et chaque symbole est alors un joker bleu. Quand plus aucun tour ne peut sauver le carton, le navire «&#xa0;Fin de partie&#xa0;» apparaît au centre du plateau&#xa0;: cliquez dessus pour terminer la partie.</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -699,7 +687,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
     <message>
         <source>card</source>
         <extracomment>Beside the card row of the help diagram.</extracomment>
-        <translation>carte</translation>
+        <translation>carton</translation>
     </message>
     <message>
         <source>boxes</source>
@@ -710,7 +698,7 @@ L’ouvrir avec le programme que votre bureau choisit pour elle ?</translation>
         <source>click 22 to
 mark it off</source>
         <extracomment>Beside the help diagram, in two lines: the 22 in the card matches the 22 in its box.</extracomment>
-        <translation>cliquez 22
+        <translation>cliquez sur 22
 pour le cocher</translation>
     </message>
     <message>
@@ -729,7 +717,7 @@ pour le cocher</translation>
     </message>
     <message>
         <source>The New Game window asks who is playing. Type your name in the box, or open its list and pick one of the seven names used last, then click “Click here to Start”.</source>
-        <translation>La fenêtre «&#xa0;Nouvelle partie&#xa0;» demande qui joue. Tapez votre nom dans la case, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur «&#xa0;Commencer ici&#xa0;».</translation>
+        <translation>La fenêtre «&#xa0;Nouvelle partie&#xa0;» demande qui joue. Tapez votre nom dans le champ, ou ouvrez sa liste et choisissez l’un des sept derniers noms utilisés, puis cliquez sur «&#xa0;Commencer ici&#xa0;».</translation>
     </message>
     <message>
         <source>A screen of at least 800 × 600 pixels, and a mouse or the keyboard: the arrows move a mark over the board, Space clicks, S spins and T tells the scores. A screen reader such as Orca reads every window and says what happens. Sound plays when the computer has it; the game plays the same without.</source>
@@ -738,6 +726,14 @@ pour le cocher</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>With Wilds</source>
+        <translation>Avec jokers</translation>
+    </message>
+    <message>
+        <source>“With Wilds” counts when any of the spin’s five boxes showed a symbol, a wild or any other.</source>
+        <translation>«&#xa0;Avec jokers&#xa0;» vaut quand l’une des cinq cases du tour a montré un symbole, joker ou autre.</translation>
     </message>
 </context>
 <context>
@@ -764,32 +760,24 @@ pour le cocher</translation>
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Meilleurs scores</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vide</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Votre total de %1 est à la place %2. Continuer (Entrée) l’enregistre&#xa0;; Échap le laisse de côté</translation>
-    </message>
-    <message>
         <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
-        <translation>Meilleurs scores. Votre total de %1 est à la place %2, Entrée l’enregistre, Échap le laisse de côté</translation>
+        <translation>Meilleurs scores. Votre total de %1 arrive en position %2, Entrée l’enregistre, Échap ne l’enregistre pas</translation>
     </message>
     <message>
         <source>High scores. Return or Escape closes</source>
-        <translation>Meilleurs scores. Entrée ou Échap ferme</translation>
+        <translation>Meilleurs scores. Entrée ou Échap ferme le tableau</translation>
     </message>
     <message>
         <source>Your total is saved in place %1</source>
-        <translation>Votre total est enregistré à la place %1</translation>
+        <translation>Votre total est enregistré en position %1</translation>
     </message>
     <message>
         <source>Your total is left out of the high scores</source>
-        <translation>Votre total est laissé hors des meilleurs scores</translation>
+        <translation>Votre total n’est pas inscrit au tableau des meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -828,11 +816,15 @@ pour le cocher</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quillbay</translation>
+    </message>
+    <message>
+        <source>in your web browser</source>
+        <translation>dans votre navigateur web</translation>
     </message>
     <message>
         <source>in the web browser</source>
-        <translation>dans le navigateur web</translation>
+        <translation>dans le navigateur web du jeu</translation>
     </message>
 </context>
 <context>
@@ -933,6 +925,10 @@ pour le cocher</translation>
         <translation>la liste des joueurs</translation>
     </message>
     <message>
+        <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
+        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: une autre copie du jeu est en train d’enregistrer. Réessayez dans un instant.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved to %2.</source>
         <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>Impossible d’enregistrer %1 dans %2.</translation>
@@ -979,6 +975,116 @@ puis cliquez en bas.</translation>
     <message>
         <source>Type a name, or pick one of the last seven with Up and Down</source>
         <translation>Tapez un nom, ou choisissez l’un des sept derniers avec Haut et Bas</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Save page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
+    <message>
+        <source>View page source</source>
+        <translation>Afficher le code source de la page</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste and match style</source>
+        <translation>Coller en adaptant le style</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Open link in new window</source>
+        <translation>Ouvrir le lien dans une nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Open link in new tab</source>
+        <translation>Ouvrir le lien dans un nouvel onglet</translation>
+    </message>
+    <message>
+        <source>Copy link address</source>
+        <translation>Copier l’adresse du lien</translation>
+    </message>
+    <message>
+        <source>Save link</source>
+        <translation>Enregistrer le lien</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Copy image address</source>
+        <translation>Copier l’adresse de l’image</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Copy media address</source>
+        <translation>Copier l’adresse du média</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Afficher les commandes</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Lire en boucle</translation>
+    </message>
+    <message>
+        <source>Save media</source>
+        <translation>Enregistrer le média</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>Inspecter</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1142,7 @@ puis cliquez en bas.</translation>
     </message>
     <message>
         <source>Click it to take it up, then click any number on the card.</source>
-        <translation>Cliquez-le pour le prendre, puis cliquez un numéro de la carte.</translation>
+        <translation>Cliquez dessus pour le prendre, puis cliquez sur un numéro du carton.</translation>
     </message>
     <message>
         <source>Ship</source>
@@ -1044,7 +1150,7 @@ puis cliquez en bas.</translation>
     </message>
     <message>
         <source>Full card: click the ship in the centre for the next sheet. Game Over: click it to end.</source>
-        <translation>Carte pleine&#xa0;: cliquez le navire au centre pour la feuille suivante. Fin de partie&#xa0;: cliquez-le pour finir.</translation>
+        <translation>Carton plein&#xa0;: cliquez sur le navire au centre pour la feuille suivante. Fin de partie&#xa0;: cliquez dessus pour finir.</translation>
     </message>
     <message>
         <source>Click a
@@ -1055,7 +1161,7 @@ un symbole</translation>
     </message>
     <message>
         <source>Its rule will be written here.</source>
-        <translation>Sa règle s’écrira ici.</translation>
+        <translation>Sa règle s’affichera ici.</translation>
     </message>
     <message>
         <source>Symbols: Skull, Money and Free</source>
@@ -1083,7 +1189,7 @@ un symbole</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos du jeu</translation>
     </message>
     <message>
         <source>Help</source>

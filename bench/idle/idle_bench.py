@@ -6,6 +6,7 @@ judge (targets: README.md beside this file).
 Usage: idle_bench.py GAME BARE_WINDOW [BROWSER [SECONDS]]"""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,17 +19,45 @@ from game_session import Game, run, wait_for  # noqa: E402
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def sound_server_pid():
-    """The pid of the PulseAudio server the session's clients talk to."""
-    for line in run("pactl", "info").splitlines():
-        if line.startswith("Server String:"):
-            folder = os.path.dirname(line.split(":", 1)[1].strip())
-            try:
-                with open(os.path.join(folder, "pid")) as f:
-                    return int(f.read().split()[0])
-            except (OSError, ValueError, IndexError):
-                return None
+def socket_path(server):
+    """The path of the first local socket in a server string: "/path",
+    "unix:/path", or a list of addresses tried in turn, each perhaps after the
+    machine it is for ("{id}unix:/path tcp:host")."""
+    for address in server.split():
+        address = re.sub(r"^\{[^}]*\}", "", address)
+        address = address.removeprefix("unix:")
+        if address.startswith("/"):
+            return address
     return None
+
+
+def listening_pid(path):
+    """The process that listens on the local socket at path, or None."""
+    with open("/proc/net/unix") as f:
+        inodes = {fields[6] for fields in (line.split() for line in f.readlines()[1:])
+                  if len(fields) > 7 and fields[7] == path}
+    held = {f"socket:[{inode}]" for inode in inodes}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            for fd in os.listdir(f"/proc/{pid}/fd"):
+                if os.readlink(f"/proc/{pid}/fd/{fd}") in held:
+                    return int(pid)
+        except OSError:
+            pass  # a process that ended while we looked, or not ours to read
+    return None
+
+
+def sound_server_pid():
+    """The pid of the sound server the session's clients talk to: the process
+    that listens on the socket `pactl info` names (PulseAudio and PipeWire's
+    pulse server alike, with or without a pid file)."""
+    server = next((line.split(":", 1)[1].strip() for line in run("pactl", "info").splitlines()
+                   if line.startswith("Server String:")), "")
+    path = socket_path(server)
+    pid = listening_pid(path) if path else None
+    if pid is None:
+        raise SystemExit(f"no sound server process found for the server string {server!r}")
+    return pid
 
 
 def counters(pid):

@@ -217,8 +217,8 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         (after.Ship == ShipState::Ended || after.Ship == ShipState::EntersTable)) {
         said << (after.Ship == ShipState::EntersTable
                      ? tr("the game has ended with a player's total of %1, a high score")
-                           .arg(after.ptotal)
-                     : tr("the game has ended with a player's total of %1").arg(after.ptotal));
+                           .arg(after.PlayerTotal)
+                     : tr("the game has ended with a player's total of %1").arg(after.PlayerTotal));
     }
     return said;
 }
@@ -254,7 +254,7 @@ QString scoreboardText(const GameState& state) {
                "no. %5, FREE symbols %6 of %7")
         .arg(state.spin)
         .arg(state.stotal)
-        .arg(state.ptotal)
+        .arg(state.PlayerTotal)
         .arg(QString::fromStdString(state.hscore))
         .arg(state.sheet)
         .arg(state.free)

@@ -21,7 +21,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quillbay {
 
@@ -147,7 +150,8 @@ void BoardWidget::refresh() {
         PictureView* view = pictures_[box - 1];
         if (shown.face != faces_[box - 1]) {
             faces_[box - 1] = shown.face;
-            view->setPicture(QString::fromStdString(shown.picture));
+            view->setPicture(
+                QString::fromLatin1(shown.picture.data(), qsizetype(shown.picture.size())));
             // A flash or a splash changes the picture many times a second, but
             // seldom what is said; a screen reader drops names sent in bursts.
             const QString name = accessibleNameFor(box, shown.face);
@@ -391,13 +395,23 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (background_.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(0, 0, background_);
+    // Qt's painter hands a picture of more than about a hundred lines to painting
+    // threads of its own, and each of them wakes once more, half a minute later,
+    // to end: the map is drawn in narrower bands, on this thread alone.
+    constexpr int BandLines = 64;
+    for (const QRect& piece : event->region()) {
+        for (int top = piece.top(); top <= piece.bottom(); top += BandLines) {
+            const QRect band(piece.left(), top, piece.width(),
+                             std::min(BandLines, piece.bottom() + 1 - top));
+            painter.drawPixmap(band, background_, band);
+        }
+    }
 }
 
 } // namespace quillbay

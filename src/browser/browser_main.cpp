@@ -4,10 +4,10 @@
 
 #include "browser_frame.h"
 #include "browser_protocol.h"
-#include "game_language.h"
 #include "game_link.h"
 #include "install_layout.h"
 #include "web_engine_switches.h"
+#include "web_engine_words.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,8 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillbay"));
     QGuiApplication::setDesktopFileName(QLatin1String(quillbay::install_layout::DesktopId));
     QApplication app(argc, argv);
-    // The game's words, Qt's and the web engine's own in the player's language.
-    quillbay::installTranslations({QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
+    installBrowserTranslations();
 
     QCommandLineParser options;
     const QCommandLineOption view(QString::fromLatin1(protocol::ViewOption),

@@ -2,6 +2,7 @@
 
 #include "dead_link_page.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
@@ -16,9 +17,13 @@ BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent) {
     settings()->setUnknownUrlSchemePolicy(
         QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     // The engine's error page stands in the failed address's place in the
-    // history; showFailure() then writes the browser's own over it.
+    // history; the browser's own is written over it.
     settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
-    connect(this, &QWebEnginePage::loadingChanged, this, &BrowserPage::showFailure);
+    connect(this, &QWebEnginePage::loadingChanged, this, &BrowserPage::followLoading);
+    // The engine's page can come after its failure is told, and its content
+    // can still arrive after ours is written; either sets its own title.
+    connect(this, &QWebEnginePage::titleChanged, this, &BrowserPage::replaceErrorPage);
+    connect(this, &QWebEnginePage::loadFinished, this, &BrowserPage::replaceErrorPage);
 }
 
 bool BrowserPage::showsScheme(const QString& scheme) {
@@ -42,7 +47,13 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
     return false;
 }
 
-void BrowserPage::showFailure(const QWebEngineLoadingInfo& loading) {
+void BrowserPage::followLoading(const QWebEngineLoadingInfo& loading) {
+    loadTold_ = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
+    if (loadTold_) {
+        ownPageScript_.clear(); // the page on view is no longer the failed one
+        return;
+    }
+    reloadedUntold_ = false;
     if (loading.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
         return;
     }
@@ -57,19 +68,60 @@ void BrowserPage::showFailure(const QWebEngineLoadingInfo& loading) {
         loading.errorCode());
     // Written into the document that took the address's place, so the history
     // keeps one entry for it; and only into that one, should the player have
-    // gone on before the script runs. The texts go in as JSON strings, and the
-    // script runs in a world of its own, out of reach of the failed page's
-    // scripts.
+    // gone on before the script runs. The page it wrote carries the address,
+    // so it is written once, and again over anything that replaces it. The
+    // texts go in as JSON strings, and the script runs in a world of its own,
+    // out of reach of the failed page's scripts.
     const QByteArray texts =
         QJsonDocument(QJsonArray{deadLinkPage(loading.url(), failure), loading.url().toString()})
             .toJson(QJsonDocument::Compact);
     const QString stillThere = loading.isErrorPage()
                                    ? QStringLiteral("location.protocol === 'chrome-error:'")
                                    : QStringLiteral("location.href === new URL(texts[1]).href");
-    runJavaScript(QStringLiteral("(function() { const texts = %1; if (%2) { document.open(); "
-                                 "document.write(texts[0]); document.close(); } })();")
-                      .arg(QString::fromUtf8(texts), stillThere),
-                  QWebEngineScript::ApplicationWorld);
+    ownPageScript_ =
+        QStringLiteral("(function() { const texts = %1; const mark = 'data-quillbay-dead-link'; "
+                       "if (%2 && document.documentElement?.getAttribute(mark) !== texts[1]) { "
+                       "document.open(); document.write(texts[0]); document.close(); "
+                       "document.documentElement.setAttribute(mark, texts[1]); } })();")
+            .arg(QString::fromUtf8(texts), stillThere);
+    replaceErrorPage();
+}
+
+void BrowserPage::replaceErrorPage() {
+    if (!ownPageScript_.isEmpty()) {
+        runJavaScript(ownPageScript_, QWebEngineScript::ApplicationWorld);
+        return;
+    }
+    if (loadTold_ || reloadedUntold_) {
+        return; // its end is still to be told
+    }
+    // The engine tells nothing of a load begun while another was loading
+    // (an address typed before the page before had loaded): its error page
+    // comes untold, with no reason to give. Loaded again on its own, it is told.
+    runJavaScript(
+        QStringLiteral("location.protocol === 'chrome-error:' && "
+                       "!document.documentElement?.hasAttribute('data-quillbay-dead-link')"),
+        QWebEngineScript::ApplicationWorld, [this](const QVariant& untold) {
+            if (untold.toBool() && !loadTold_ && !reloadedUntold_ && ownPageScript_.isEmpty()) {
+                reloadedUntold_ = true;
+                triggerAction(QWebEnginePage::Reload);
+            }
+        });
+}
+
+void BrowserPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QString& /*msg*/) {}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& /*securityOrigin*/, const QString& msg) {
+    // The engine asks through here, in its own words, before it leaves a page
+    // whose onbeforeunload would keep the player on it.
+    return msg == QCoreApplication::translate("QWebEnginePage",
+                                              "Are you sure you want to leave this page? Changes "
+                                              "that you made may not be saved.");
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& /*securityOrigin*/, const QString& /*msg*/,
+                                   const QString& /*defaultValue*/, QString* /*result*/) {
+    return false;
 }
 
 } // namespace quillbay::browser

@@ -1,34 +1,15 @@
 #include "browser_settings.h"
 
-#include "browser_addresses.h"
+#include "page_table.h"
 
 #include <QHostAddress>
 #include <QString>
-
-#include <array>
 
 namespace quillbay::browser {
 
 namespace {
 
-struct Page {
-    const char* address;
-    const char* testPath; // the page's path under a test server, see testBase()
-};
-
-struct ViewPage {
-    View view;
-    Page page;
-};
-
-constexpr std::array<ViewPage, 4> ViewPages{{
-    {View::DunmoreStore, {addresses::DunmoreStore, "dunmore-store.html"}},
-    {View::Tarnwick, {addresses::Tarnwick, "tarnwick.html"}},
-    {View::Velmora, {addresses::Velmora, "velmora.html"}},
-    {View::TarnwickGroup, {addresses::TarnwickGroup, "tarnwick-group.html"}},
-}};
-constexpr Page Home{addresses::Home, "home.html"};
-constexpr Page Search{addresses::Search, "search.html"};
+using pages::Page;
 
 // Empty unless a test serves the pages; see servePagesFrom().
 QUrl& testBase() {
@@ -54,19 +35,15 @@ void servePagesFrom(const QUrl& base) {
 }
 
 QUrl pageForView(View view) {
-    for (const ViewPage& viewPage : ViewPages) {
-        if (viewPage.view == view) {
-            return addressOf(viewPage.page);
-        }
-    }
-    return {};
+    const Page* page = pages::pageOf(view);
+    return page != nullptr ? addressOf(*page) : QUrl();
 }
 
 QUrl homePage() {
-    return addressOf(Home);
+    return addressOf(pages::Home);
 }
 QUrl searchPage() {
-    return addressOf(Search);
+    return addressOf(pages::Search);
 }
 
 } // namespace quillbay::browser

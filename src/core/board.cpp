@@ -53,7 +53,7 @@ std::string Board::caption(Label label) const {
     switch (label) {
     case Label::sheet: return std::to_string(s_.sheet);
     case Label::stotal: return std::to_string(s_.stotal);
-    case Label::ptotal: return std::to_string(s_.ptotal);
+    case Label::ptotal: return std::to_string(s_.PlayerTotal);
     case Label::hscore: return s_.hscore;
     case Label::free: return std::to_string(s_.free);
     case Label::spin: return std::to_string(s_.spin);
@@ -63,7 +63,6 @@ std::string Board::caption(Label label) const {
 }
 
 void Board::PlaySound(int number) {
-    s_.SoundId = static_cast<std::int16_t>(number);
     sound_.play(number);
 }
 

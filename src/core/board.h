@@ -19,7 +19,7 @@ struct BoardSetUp;
 // Events come in (window lifecycle, clicks, ticks); the state, the timers, sounds
 // and requests to the window layer go out. No handler waits: a phase is one
 // timer's handler, and the phases are kept apart only by the handlers' guards and
-// by which timers are switched on, exactly as the rules state them.
+// by which timers are switched on, so that a handler can be read on its own.
 class Board {
   public:
     Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, WindowRequests& windows);
@@ -98,11 +98,12 @@ class Board {
 
     void PlaySound(int number); // a number of the sound catalogue
     void StopSound();
-    void show(int box, const BoxFace& face) {
+    // The face goes by value: four bytes in a register, not a store read back whole.
+    void show(int box, BoxFace face) {
         auto& shown = s_.Picture(box);
         if (shown.face != face) {
             shown.face = face;
-            shown.picture = pictureName(box, face);
+            shown.picture = faceName(isReelBox(box), face);
         }
     }
     bool whiteWildHeld() const { return s_.WhiteWildColumn > 0; }

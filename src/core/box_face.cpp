@@ -3,8 +3,10 @@
 #include "box_geometry.h"
 
 #include <array>
+#include <mutex>
+#include <set>
 
-namespace quillbay {
+namespace quillbay::detail {
 
 namespace {
 
@@ -14,7 +16,7 @@ std::string turning(const char* still, std::int16_t frame) {
     return still + std::string(Suffixes[static_cast<std::size_t>(frame % 4)]);
 }
 
-std::string nameOf(int box, const BoxFace& face) {
+std::string nameOf(int box, BoxFace face) {
     const std::int16_t n = face.number;
     // clang-format off
     switch (face.shows) {
@@ -39,36 +41,39 @@ std::string nameOf(int box, const BoxFace& face) {
     return {};
 }
 
-constexpr int ShowsCount = static_cast<int>(Shows::UsedWhiteWild) + 1; // the last of Shows
-constexpr int NumbersNamed = 76; // 0 to 75: every number a face carries
+NameTable makeNames() {
+    NameTable table;
+    for (int reel = 0; reel < 2; ++reel) {
+        for (int shows = 0; shows < ShowsCount; ++shows) {
+            for (int n = 0; n < NumbersNamed; ++n) {
+                table[reel][shows][n] =
+                    nameOf(reel == 1 ? reelBox(1) : cellBox(1, 1),
+                           {static_cast<Shows>(shows), static_cast<std::int16_t>(n)});
+            }
+        }
+    }
+    return table;
+}
 
 } // namespace
 
-const std::string& pictureName(int box, const BoxFace& face) {
-    // Every face's name made once: boxes change their picture thousands of times
-    // a game, and the headless player plays thousands of games a second.
-    using Table = std::array<std::array<std::array<std::string, NumbersNamed>, ShowsCount>, 2>;
-    static const Table names = [] {
-        Table table;
-        for (int reel = 0; reel < 2; ++reel) {
-            for (int shows = 0; shows < ShowsCount; ++shows) {
-                for (int n = 0; n < NumbersNamed; ++n) {
-                    table[reel][shows][n] =
-                        nameOf(reel == 1 ? 26 : 1,
-                               {static_cast<Shows>(shows), static_cast<std::int16_t>(n)});
-                }
-            }
-        }
-        return table;
-    }();
-    if (face.number < 0 || face.number >= NumbersNamed ||
-        static_cast<int>(face.shows) >= ShowsCount) {
-        thread_local std::string other;
-        other = nameOf(box, face);
-        return other;
-    }
-    return names[isReelBox(box) ? 1 : 0][static_cast<std::size_t>(face.shows)]
-                [static_cast<std::size_t>(face.number)];
+const NameTable Names = makeNames();
+
+// A face outside the table, which no handler makes, still gets its name, kept for
+// the rest of the program like the table's: the board holds on to the name.
+const std::string& otherName(bool onReel, BoxFace face) {
+    static std::mutex lock;
+    static std::set<std::string> names;
+    const std::scoped_lock hold(lock);
+    return *names.insert(nameOf(onReel ? reelBox(1) : cellBox(1, 1), face)).first;
+}
+
+} // namespace quillbay::detail
+
+namespace quillbay {
+
+const std::string& pictureName(int box, BoxFace face) {
+    return faceName(isReelBox(box), face);
 }
 
 } // namespace quillbay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -36,8 +37,30 @@ struct BoxFace {
 // Reel boxes show a ball on bitmaps of their own, numbered the ball plus this.
 inline constexpr std::int16_t ReelBitmapOffset = 100;
 
-// The name of the bitmap that shows `face` in box 1 to 30 ("BLANKA", "17",
-// "117", "CHESTB", "WILDWHITEZ", ...).
-const std::string& pictureName(int box, const BoxFace& face);
+namespace detail {
+inline constexpr int ShowsCount = static_cast<int>(Shows::UsedWhiteWild) + 1; // the last of Shows
+inline constexpr int NumbersNamed = 76; // 0 to 75: every number a face carries
+// Every face's name made once, before the first game (box_face.cpp): boxes change
+// their picture thousands of times a game, and the headless player plays
+// thousands of games a second, so the lookup is inline.
+using NameTable = std::array<std::array<std::array<std::string, NumbersNamed>, ShowsCount>, 2>;
+extern const NameTable Names;
+const std::string& otherName(bool onReel, BoxFace face);
+} // namespace detail
+
+// The name of the bitmap that shows `face` on a card cell or, with `onReel`, on
+// a reel box. Each name is made once and stays for the rest of the program, so a
+// view of it stays valid.
+inline const std::string& faceName(bool onReel, BoxFace face) {
+    if (face.number < 0 || face.number >= detail::NumbersNamed ||
+        static_cast<int>(face.shows) >= detail::ShowsCount) {
+        return detail::otherName(onReel, face);
+    }
+    return detail::Names[onReel ? 1 : 0][static_cast<std::size_t>(face.shows)]
+                        [static_cast<std::size_t>(face.number)];
+}
+
+// The same for box 1 to 30 ("BLANKA", "17", "117", "CHESTB", "WILDWHITEZ", ...).
+const std::string& pictureName(int box, BoxFace face);
 
 } // namespace quillbay

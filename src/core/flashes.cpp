@@ -13,7 +13,7 @@ BoxFace chestFrame(int f) {
 
 } // namespace
 
-// Timer6: the line just taken pays at its first frame and flashes for twelve.
+// The line flash (`Timer6`): the line just taken pays at its first frame and flashes for twelve.
 void Board::winningLineFlash() {
     if (s_.LineFlashFrame == 1) {
         s_.stotal += LinePoints;
@@ -52,7 +52,7 @@ void Board::winningLineFlash() {
     timers_.disable(TimerId::LineFlash);
 }
 
-// Timer8: the whole card flashes twice, then the sheet bonus is paid.
+// The full-card flash (`Timer8`): the whole card flashes twice, then the sheet bonus is paid.
 void Board::fullCardFlash() {
     timers_.setInterval(TimerId::FullCardFlash, AnimationFrameInterval);
     if (s_.LineFlashFrame == 1 && s_.FullCardPass == 0) {

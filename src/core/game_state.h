@@ -7,14 +7,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillbay {
 
 // A picture box of the board: what it shows, the name of the bitmap that shows
-// it ("CHEST", "17", "117"), and whether it takes clicks.
+// it ("CHEST", "17", "117"), and whether it takes clicks. The name is a view of
+// pictureName's own, so a splash or a flash changes a box without copying text.
 struct PictureBox {
     BoxFace face;
-    std::string picture;
+    std::string_view picture;
     bool enabled = false;
     bool operator==(const PictureBox&) const = default;
 };
@@ -26,7 +28,8 @@ enum class Label { sheet, stotal, ptotal, hscore, free, spin };
 // no ship click may deal the next sheet before the flash is over.
 inline constexpr std::int16_t OpenLinesDuringFullCard = 100;
 
-// The whole state of the main window's game, under the rules' names and widths.
+// The whole state of the main window's game, each value under its own name and
+// width.
 // Everything is zero when the program starts.
 struct GameState {
     ShipState Ship = ShipState::Playing;
@@ -51,13 +54,11 @@ struct GameState {
     bool ShipPending = false;
     bool BonusSheet = false;
     std::int32_t PlayerTotal = 0;
-    std::int16_t SoundId = 0;
 
-    // The counters the board's labels show. They are kept as numbers; a caption
-    // shows them as plain decimal text.
+    // The counters the board's labels show (`ptotal` shows `PlayerTotal`). They
+    // are kept as numbers; a caption shows them as plain decimal text.
     std::int32_t sheet = 0;
     std::int32_t stotal = 0;
-    std::int32_t ptotal = 0;
     std::int32_t free = 0;
     std::int32_t spin = 0;
     std::string hscore = "0"; // shown as read from Data, never computed on

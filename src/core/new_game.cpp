@@ -24,7 +24,7 @@ void Board::load() {
     }
 }
 
-// The single tick of Timer0: whatever game was running is dropped.
+// The new-game deal's single tick (`Timer0`): whatever game was running is dropped.
 void Board::newGame() {
     s_.hscore = files_.readBestScore();
 
@@ -38,7 +38,6 @@ void Board::newGame() {
 
     s_.sheet = 1;
     s_.stotal = 0;
-    s_.ptotal = 0;
     s_.PlayerTotal = 0;
     s_.spin = SpinsAtNewGame;
     s_.free = 0;

@@ -17,7 +17,7 @@ std::int32_t halfToEven(std::int32_t n) {
 
 } // namespace
 
-// Timer2: one reel box a second, left to right; each symbol acts as it opens.
+// The reel reveal (`Timer2`): one reel box a second, left to right; each symbol acts as it opens.
 void Board::revealStep() {
     int skullRoll = SkullRollSides; // a tick without a bonus-sheet skull always advances
     s_.Picture(ShipCell).enabled = true;
@@ -87,7 +87,7 @@ void Board::skullPenalty() {
     s_.stotal = halfToEven(s_.stotal);
 }
 
-// Timer7: a skull turning into a blue wild, twelve frames.
+// The blue-wild animation (`Timer7`): a skull turning into a blue wild, twelve frames.
 void Board::blueWildFrame() {
     const int c = s_.BlueWildColumn;
     // The first tick comes after the resting second, so the skull stays in view.

@@ -36,7 +36,6 @@ void Board::nextSheetDeal() {
 
 void Board::settleTheSheet() {
     s_.PlayerTotal += s_.stotal;
-    s_.ptotal = s_.PlayerTotal;
     s_.stotal = 0;
 }
 
@@ -58,7 +57,7 @@ void Board::tableSaved() {
     }
 }
 
-// timer11: the game-over ship.
+// The game-over ship's tick (`timer11`).
 void Board::gameOverEvent() {
     // A click on the ship can end the game in the moment between the tick that
     // started this event and the event itself; an ended game stays ended.

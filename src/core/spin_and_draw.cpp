@@ -34,7 +34,7 @@ void Board::spinRequest() {
     timers_.enable(TimerId::Splash);
 }
 
-// Timer9: six splash frames over the reel row, then the draw.
+// The reel splash (`Timer9`): six splash frames over the reel row, then the draw.
 void Board::splash() {
     const int f = s_.SplatFrame;
     if (f == 1) {
@@ -57,7 +57,7 @@ void Board::splash() {
     }
 }
 
-// Timer10: the draw of every spin the player asks for.
+// The normal draw (`Timer10`): the draw of every spin the player asks for.
 void Board::normalDraw() {
     // A spin that brought no symbol and no daub costs nothing.
     if ((s_.SymbolDrawn || s_.DaubCount > 0) && s_.spin > 0) {
@@ -99,7 +99,7 @@ void Board::normalDraw() {
     timers_.disable(TimerId::NormalDraw);
 }
 
-// Timer1: the new card appears cell by cell, column by column; the tick of the
+// The card reveal (`Timer1`): the new card appears cell by cell, column by column; the tick of the
 // last cell makes the first draw of the sheet.
 void Board::cardRevealAndFirstDraw() {
     const int k = s_.RevealStep;

@@ -9,35 +9,39 @@ Timers::Timers() {
 }
 
 void Timers::enable(TimerId id) {
-    Timer& timer = timers_[index(id)];
-    if (!timer.enabled) {
-        timer.enabled = true;
-        ++timer.starts;
+    if (!enabled(id)) {
+        running_ |= bit(id);
+        ++timers_[index(id)].starts;
+        ++changes_;
     }
 }
 
 void Timers::disable(TimerId id) {
-    timers_[index(id)].enabled = false;
+    if (enabled(id)) {
+        running_ &= ~bit(id);
+        ++changes_;
+    }
 }
 
 void Timers::setInterval(TimerId id, int milliseconds) {
     Timer& timer = timers_[index(id)];
     timer.interval = milliseconds;
+    ++changes_;
     // A running timer restarts its countdown, also when the interval is the same.
-    if (timer.enabled) {
+    if (enabled(id)) {
         ++timer.starts;
     }
 }
 
 void Timers::disableGameTimers() {
     for (int i = index(TimerId::NewGameDeal); i <= index(TimerId::FullCardFlash); ++i) {
-        timers_[i].enabled = false;
+        disable(static_cast<TimerId>(i));
     }
 }
 
 void Timers::disableAll() {
-    for (Timer& timer : timers_) {
-        timer.enabled = false;
+    for (const TimerSpec& spec : TimerTable) {
+        disable(spec.id);
     }
 }
 

@@ -82,7 +82,7 @@ class Timers {
 
     void enable(TimerId id);
     void disable(TimerId id);
-    bool enabled(TimerId id) const { return timers_[index(id)].enabled; }
+    bool enabled(TimerId id) const { return (running_ & bit(id)) != 0; }
 
     // Re-timing a running timer restarts its countdown: the new interval counts
     // from now.
@@ -95,18 +95,31 @@ class Timers {
     // event still sees a timer that was switched off and on again within it.
     std::uint32_t starts(TimerId id) const { return timers_[index(id)].starts; }
 
+    // Counts every change to which timers run and when they next tick, so that a
+    // driver can pass over the many ticks that change none.
+    std::uint32_t changes() const { return changes_; }
+
+    // The enabled timers as a set of bits, bit i for the timer numbered i.
+    std::uint32_t enabledSet() const { return running_; }
+
+    // No timer runs but, perhaps, `id`.
+    bool noneEnabledBut(TimerId id) const { return (running_ & ~bit(id)) == 0; }
+
     // `Timer0` to `Timer8` (NewGameDeal to FullCardFlash) together: what the load, the new game,
     // the next-sheet deal and the normal draw switch off.
     void disableGameTimers();
     void disableAll();
 
   private:
+    static constexpr std::uint32_t bit(TimerId id) { return 1U << index(id); }
+
     struct Timer {
-        bool enabled = false;
         int interval = 0;
         std::uint32_t starts = 0;
     };
     std::array<Timer, TimerCount> timers_{};
+    std::uint32_t running_ = 0; // a bit for each enabled timer, by its number
+    std::uint32_t changes_ = 0;
 };
 
 } // namespace quillbay

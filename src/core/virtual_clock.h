@@ -30,17 +30,21 @@ class VirtualClock {
     std::optional<std::int64_t> nextDue();
 
   private:
+    static constexpr std::int64_t Never = INT64_MAX;
     struct Schedule {
-        bool scheduled = false;
-        std::int64_t due = 0;
-        std::uint64_t order = 0;
+        std::int64_t due = Never; // Never while the timer is off
+        std::uint64_t order = 0;  // ticks due at the same time go in this order
         std::uint32_t seenStarts = 0;
+        bool scheduled() const { return due != Never; }
     };
     void sync();
 
     Board& board_;
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
+    bool synced_ = false;
+    std::uint32_t seenChanges_ = 0;
+    std::uint32_t scheduledSet_ = 0; // the timers whose ticks are due, bit i for timer i
     std::array<Schedule, TimerCount> schedule_{};
 };
 

@@ -113,14 +113,26 @@ bool ScoreStore::writeTable(const ScoreTable& table) const {
     return line_file::writeLines(dataPath(), lines);
 }
 
-bool ScoreStore::saveEntry(const ScoreEntry& entry) const {
+namespace {
+
+// What a save under `lock` came to.
+SaveOutcome outcome(const FileLock& lock, bool written) {
+    if (lock.state() == FileLock::State::Busy) {
+        return SaveOutcome::Busy;
+    }
+    return lock.locked() && written ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+} // namespace
+
+SaveOutcome ScoreStore::saveEntry(const ScoreEntry& entry) const {
     const FileLock lock(dataPath());
     if (!lock.locked()) {
-        return false;
+        return outcome(lock, false);
     }
     ScoreTable table = readTable();
     enterScore(table, beatenCount(table, entry.Score), entry);
-    return writeTable(table);
+    return outcome(lock, writeTable(table));
 }
 
 QString ScoreStore::readCurrentPlayer() const {
@@ -145,12 +157,12 @@ bool ScoreStore::writePlayerList(const QString& currentPlayer,
     return line_file::writeLines(listPath(), lines);
 }
 
-bool ScoreStore::savePlayer(const QString& name) const {
+SaveOutcome ScoreStore::savePlayer(const QString& name) const {
     const FileLock lock(listPath());
     if (!lock.locked()) {
-        return false;
+        return outcome(lock, false);
     }
-    return writePlayerList(name, rememberPlayer(readKnownPlayers(), name));
+    return outcome(lock, writePlayerList(name, rememberPlayer(readKnownPlayers(), name)));
 }
 
 } // namespace quillbay

@@ -11,6 +11,12 @@
 
 namespace quillbay {
 
+enum class SaveOutcome {
+    Saved,
+    Busy,   // another copy of the game is saving the same file: nothing written
+    Failed, // the file could not be written: it stays as it was
+};
+
 // The two files kept between runs: Data, the high-score table (30 lines), and
 // List, the current player and seven remembered names (8 lines). Every call
 // opens, uses and closes its file. Reading never fails: a missing line reads as
@@ -49,9 +55,9 @@ class ScoreStore {
     bool writeTable(const ScoreTable& table) const;
     // Enters `entry` into the table as Data holds it now and writes it: read,
     // insert and write under the lock beside Data, so a second copy of the
-    // game saving at the same moment loses nothing. False, with Data as it
-    // was, when the lock did not come within a second or the write failed.
-    bool saveEntry(const ScoreEntry& entry) const;
+    // game saving at the same moment loses nothing. Busy at once, with Data
+    // as it was, while another copy holds the lock: SaveRetry tries again.
+    SaveOutcome saveEntry(const ScoreEntry& entry) const;
 
     // Line 1 of List.
     QString readCurrentPlayer() const;
@@ -60,7 +66,7 @@ class ScoreStore {
     bool writePlayerList(const QString& currentPlayer, const PlayerSlots& knownPlayers) const;
     // Makes `name` the current player and remembers it among the names List
     // holds now, under the lock beside List, as saveEntry does for Data.
-    bool savePlayer(const QString& name) const;
+    SaveOutcome savePlayer(const QString& name) const;
 
   private:
     // Where a file is read: the written one once it exists.

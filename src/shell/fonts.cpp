@@ -1,14 +1,17 @@
 #include "fonts.h"
 
+#include "install_layout.h"
+
 #include <QFontDatabase>
 #include <QString>
 
 namespace quillbay {
 
-void registerBundledFonts() {
-    // Each face registered costs its bytes and a FreeType scan; the game's
-    // windows draw only this one, the pictures having their lettering drawn in.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+void makeSureOfLabelFont() {
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(SerifFamily))) {
+        QFontDatabase::addApplicationFont(QString::fromUtf8(install_layout::LiberationFontDir) +
+                                          QStringLiteral("/LiberationSerif-Bold.ttf"));
+    }
 }
 
 } // namespace quillbay

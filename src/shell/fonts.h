@@ -2,12 +2,14 @@
 
 namespace quillbay {
 
-// Makes the bundled label font known to Qt; call once after the application
-// exists.
-void registerBundledFonts();
+// Makes sure Qt knows the label font: the system's Liberation Serif Bold
+// (Debian's fonts-liberation), from the folder the build found it in when
+// the system's font configuration does not list it. Call once after the
+// application exists.
+void makeSureOfLabelFont();
 
-// The label font, always bold: Times New Roman metrics, from the bundled
-// Liberation Serif Bold.
+// The label font, always bold: Times New Roman metrics, from Liberation Serif
+// Bold.
 inline constexpr const char* SerifFamily = "Liberation Serif";
 
 } // namespace quillbay

@@ -49,10 +49,6 @@ void installTranslations(const QStringList& qtCatalogues) {
     if (language.isEmpty()) {
         return;
     }
-    auto* game = new QTranslator(QCoreApplication::instance());
-    if (game->load(catalogue(language))) {
-        QCoreApplication::installTranslator(game);
-    }
     // Qt's own words (a line edit's menu, the web engine's pages) in the same
     // language, where the system has them.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -63,6 +59,13 @@ void installTranslations(const QStringList& qtCatalogues) {
         } else {
             delete qt;
         }
+    }
+    // The game's catalogue goes in last, so Qt asks it first: the few of Qt's
+    // words it carries (the Ctrl key's name, the web page's menu), missing or
+    // spelled otherwise in the system's catalogues, read as the game's help does.
+    auto* game = new QTranslator(QCoreApplication::instance());
+    if (game->load(catalogue(language))) {
+        QCoreApplication::installTranslator(game);
     }
 }
 

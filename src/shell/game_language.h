@@ -23,7 +23,8 @@ bool loadGameTranslation(QTranslator& translator);
 
 // Installs the game's catalogue and Qt's own (`qtCatalogues`, from the
 // system's Qt translations where present) for the desktop's language, and
-// makes the pictures follow it. Call once the application exists.
+// makes the pictures follow it; where both hold a word, the game's stands.
+// Call once the application exists.
 void installTranslations(const QStringList& qtCatalogues = {QStringLiteral("qtbase")});
 
 // The language the pictures are drawn in ("de"), empty for English.

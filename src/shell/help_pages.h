@@ -103,13 +103,14 @@ inline constexpr HelpLine HelpPage4[] = {
     {HelpPart::Heading, QT_TRANSLATE_NOOP("HelpPages", "Spin bonus")},
     {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "Mark off three or more numbers with one spin and you win extra spins:")},
     {.part = HelpPart::Gap, .space = 2},
-    {HelpPart::TableHead, QT_TRANSLATE_NOOP("HelpPages", "Marked in one spin"), {QT_TRANSLATE_NOOP("HelpPages", "Spins won"), QT_TRANSLATE_NOOP("HelpPages", "With a symbol")}},
+    {HelpPart::TableHead, QT_TRANSLATE_NOOP("HelpPages", "Marked in one spin"), {QT_TRANSLATE_NOOP("HelpPages", "Spins won"), QT_TRANSLATE_NOOP("HelpPages", "With Wilds")}},
     {HelpPart::TableRow, QT_TRANSLATE_NOOP("HelpPages", "5 numbers"), {"7", "6"}},
     {HelpPart::TableRow, QT_TRANSLATE_NOOP("HelpPages", "4 numbers"), {"5", "4"}},
     {HelpPart::TableRow, QT_TRANSLATE_NOOP("HelpPages", "3 numbers"), {"3", "2"}},
     {.part = HelpPart::Gap, .space = 2},
-    {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "\u201cWith a symbol\u201d counts when any of the spin\u2019s five boxes showed "
-                     "a symbol, wild or not.")},
+    // The board's own caption, quoted: it counts any symbol, not only a wild.
+    {HelpPart::Body, QT_TRANSLATE_NOOP("HelpPages", "\u201cWith Wilds\u201d counts when any of the spin\u2019s five boxes showed "
+                     "a symbol, a wild or any other.")},
 };
 
 inline constexpr HelpLine HelpPage5[] = {

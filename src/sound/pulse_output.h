@@ -24,9 +24,26 @@ class PulseOutput : private BufferedDevice {
     // four times a second while a sound plays.
     static constexpr std::chrono::milliseconds heldAhead{250};
 
-    // Connected to the server, or null when there is none within a short wait.
+    // What the waits of every output of one player watch: once `cancelled`, no
+    // wait goes on, so the program's end never waits for a server.
+    struct Cancel {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool cancelled = false;
+        // Ends every wait at once, now and later.
+        void cancel();
+    };
+
+    enum class Server {
+        ready,  // connected
+        none,   // nothing listens: another output may serve
+        silent, // something listens and does not answer within a short wait
+    };
+
+    // Connected to the server, or null when there is none; `found` tells which.
     // The sounds are read from `channel` on the client library's thread.
-    static std::unique_ptr<PulseOutput> connect(SoundChannel& channel);
+    static std::unique_ptr<PulseOutput> connect(SoundChannel& channel, Cancel& cancel,
+                                                Server* found = nullptr);
     ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -39,11 +56,14 @@ class PulseOutput : private BufferedDevice {
     // Closes the stream once what it holds has been heard (or a short wait has passed).
     void close();
     bool isOpen() const { return stream_ != nullptr; }
+    // Whether the server is still there: false once it has gone (ended, restarted).
+    bool connected();
 
   private:
-    PulseOutput(const PulseLibrary& pulse, SoundChannel& channel);
+    PulseOutput(const PulseLibrary& pulse, SoundChannel& channel, Cancel& cancel);
     bool connectContext();
-    // Waits, without the client library's lock, until `done` or a few seconds passed.
+    // Waits, without the client library's lock, until `done`, a few seconds passed
+    // or the waits are cancelled.
     bool waitFor(const std::function<bool()>& done);
     // Client library's thread: notes what changed and wakes a waiting call.
     void changed(const std::function<void()>& note);
@@ -52,6 +72,8 @@ class PulseOutput : private BufferedDevice {
     void append(const Uint8* data, std::size_t length) override;
     void takeBackUnplayed() override;
     void resume() override;
+    // Pauses or resumes the stream, unless it is so already.
+    void cork(bool paused);
 
     const PulseLibrary& pulse_;
     SoundChannel& channel_;
@@ -60,12 +82,13 @@ class PulseOutput : private BufferedDevice {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool restarted_ = false; // the next bytes go where playing has got to
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    // Written by the client library's thread, under mutex_.
+    bool corked_ = true;
+    Cancel& cancel_; // its mutex guards what the client library's thread writes
+    // Written by the client library's thread, under cancel_.mutex.
     pa_context_state_t contextState_ = PA_CONTEXT_UNCONNECTED;
     pa_stream_state_t streamState_ = PA_STREAM_UNCONNECTED;
-    bool drained_ = false;
+    bool serverKnown_ = false;
+    bool onPipeWire_ = false; // PipeWire's pulse server, not PulseAudio
 };
 
 } // namespace quillbay

@@ -43,6 +43,7 @@ SoundPlayer::~SoundPlayer() {
         quit_ = true;
     }
     changed_.notify_all();
+    cancel_.cancel();
     thread_.join();
 }
 
@@ -105,9 +106,11 @@ void SoundPlayer::run() {
             stopped_ = false;
             ended_ = false;
             lock.unlock();
-            if (pulse_) {
+            if (useServer_) {
                 openOutput();
-                pulse_->play(std::move(sound));
+                if (pulse_) {
+                    pulse_->play(std::move(sound));
+                }
             } else {
                 channel_.replace(std::move(sound));
                 openOutput();
@@ -126,7 +129,7 @@ void SoundPlayer::run() {
         }
         if (open_ && !channel_.playing()) {
             // The grace counts from the last sample heard, not handed over.
-            const auto heard = pulse_ ? PulseOutput::heldAhead : std::chrono::milliseconds(0);
+            const auto heard = useServer_ ? PulseOutput::heldAhead : std::chrono::milliseconds(0);
             const bool called = changed_.wait_for(
                 lock, grace_ + heard, [this] { return quit_ || pending_.has_value() || stopped_; });
             if (!called && !channel_.playing()) {
@@ -143,7 +146,7 @@ void SoundPlayer::run() {
     }
     lock.unlock();
     closeOutput();
-    if (pulse_) {
+    if (useServer_) {
         pulse_.reset();
     } else {
         sdlLibrary()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -155,9 +158,17 @@ bool SoundPlayer::startAudio() {
     if (sdl == nullptr) {
         return false; // SDL decodes and converts every sound
     }
-    pulse_ = PulseOutput::connect(channel_);
-    if (pulse_) {
+    PulseOutput::Server server = PulseOutput::Server::none;
+    pulse_ = PulseOutput::connect(channel_, cancel_, &server);
+    if (server != PulseOutput::Server::none) {
+        useServer_ = true;
         return true;
+    }
+    {
+        std::lock_guard lock(cancel_.mutex);
+        if (cancel_.cancelled) {
+            return false; // the program ends
+        }
     }
     // Otherwise SDL takes SIGINT and SIGTERM for itself and the game ignores them.
     sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -168,8 +179,14 @@ bool SoundPlayer::startAudio() {
 
 void SoundPlayer::openOutput() {
     bool opened = false;
-    if (pulse_) {
-        opened = pulse_->open();
+    if (useServer_) {
+        if (pulse_ && !pulse_->connected()) {
+            pulse_.reset(); // the server went: its stream and connection are dead
+        }
+        if (!pulse_) {
+            pulse_ = PulseOutput::connect(channel_, cancel_);
+        }
+        opened = pulse_ && pulse_->open();
     } else if (device_ == 0) {
         const SdlLibrary* sdl = sdlLibrary();
         SDL_AudioSpec wanted = channel_.output();
@@ -189,8 +206,10 @@ void SoundPlayer::openOutput() {
 }
 
 void SoundPlayer::closeOutput() {
-    if (pulse_) {
-        pulse_->close();
+    if (useServer_) {
+        if (pulse_) {
+            pulse_->close();
+        }
     } else if (device_ != 0) {
         sdlLibrary()->SDL_CloseAudioDevice(device_); // waits for the audio thread to finish
         device_ = 0;

@@ -22,6 +22,11 @@ namespace quillbay {
 // and the like). Sound need not work for the game to work: without either every
 // call simply returns.
 //
+// A server that goes away is connected to again at the next sound, so sound comes
+// back once it returns. A server that takes the connection and never answers is
+// not tried through SDL (whose own wait would hold the program for half a
+// minute); and the program's end waits for no server.
+//
 // Silence costs nothing: the stream or device is open only from a sound's call
 // until a while after the last sound ends. The grace spans the gaps of a game in
 // play (the reel reveal's sounds come a second apart), so that the desktop's sound
@@ -42,8 +47,8 @@ class SoundPlayer : public SoundOutput {
     // Returns once the sound that was playing is being cut off.
     void stop() override;
 
-    // Whether sound can be heard here: a sound server answered, or SDL's audio
-    // started. Waits for the sound thread to find out.
+    // Whether sound can be heard here: a sound server was found (it may answer
+    // later), or SDL's audio started. Waits for the sound thread to find out.
     bool hasDevice() const;
     // Whether the stream or the audio device is open now.
     bool deviceOpen() const;
@@ -59,7 +64,9 @@ class SoundPlayer : public SoundOutput {
     SoundSource source_;
     std::chrono::milliseconds grace_;
     SoundChannel channel_;
-    std::unique_ptr<PulseOutput> pulse_; // the sound server, when one answered
+    PulseOutput::Cancel cancel_;         // ends the server's waits at the program's end
+    bool useServer_ = false;             // the sound server's, not SDL's: sound thread only
+    std::unique_ptr<PulseOutput> pulse_; // connected to the sound server, when it answered
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

@@ -5,6 +5,7 @@
 #include "hot_spot.h"
 #include "main_window_link.h"
 #include "save_failure_notice.h"
+#include "save_retry.h"
 #include "score_store.h"
 #include "score_table_rules.h"
 #include "ship.h"
@@ -49,7 +50,7 @@ QString todayText() {
 HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                  QWidget* parent)
     : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)) {
+      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)), save_(new SaveRetry(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "High Scores")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -150,20 +151,30 @@ void HighScoreWindow::runInsertMode() {
 
 void HighScoreWindow::continueClicked() {
     if (mainWindow_.ship() == ShipState::EntersTable) {
+        if (save_->waiting()) {
+            return; // Continue pressed again while the save waits for its turn
+        }
         // Entered into the table as Data holds it now, not as it was when the
         // window opened: another copy of the game may have saved since.
-        if (!store_.saveEntry(state_.entry)) {
-            // The old table stays whole and the entry open: once the player
-            // has freed some room, Continue tries again.
-            showSaveFailure(QCoreApplication::translate("Messages", "The high scores"),
-                            store_.dataPath(), this);
-            return;
-        }
-        const int place = entryPlace();
-        mainWindow_.tableSaved();
-        mainWindow_.say(QCoreApplication::translate("HighScores", "Your total is saved in place %1")
-                            .arg(place));
+        save_->start([this] { return store_.saveEntry(state_.entry); },
+                     [this](SaveOutcome outcome) { entrySaved(outcome); });
+        return;
     }
+    close();
+}
+
+void HighScoreWindow::entrySaved(SaveOutcome outcome) {
+    if (outcome != SaveOutcome::Saved) {
+        // The old table stays whole and the entry open: once the player has
+        // freed some room, or the other copy has saved, Continue tries again.
+        showSaveFailure(outcome, QCoreApplication::translate("Messages", "The high scores"),
+                        store_.dataPath(), this);
+        return;
+    }
+    const int place = entryPlace();
+    mainWindow_.tableSaved();
+    mainWindow_.say(
+        QCoreApplication::translate("HighScores", "Your total is saved in place %1").arg(place));
     close();
 }
 
@@ -206,6 +217,7 @@ void HighScoreWindow::paintEvent(QPaintEvent* event) {
 }
 
 void HighScoreWindow::closeEvent(QCloseEvent* event) {
+    save_->cancel(); // closed before its turn came: the entry is left out
     // Closed with the entry still open: Escape, or a click elsewhere.
     if (entryPlace() > 0) {
         mainWindow_.say(

@@ -3,6 +3,7 @@
 #include "picture_window.h"
 #include "score_entry.h"
 #include "score_rows.h"
+#include "score_store.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace quillbay {
 
 class HotSpot;
 class MainWindowLink;
-class ScoreStore;
+class SaveRetry;
 class SpokenNotice;
 namespace testing {
 struct WindowPeek;
@@ -23,8 +24,9 @@ struct WindowPeek;
 // Form2: the ten best results, and the place where a finished game's total
 // enters the table. Each activation re-reads Data: with `Ship` EntersTable the total of
 // `ptotal` is entered in memory under the name the game was started with, and
-// "Continue" enters it into Data as the file stands then and saves it; a save
-// that fails is told and leaves the entry open, so Continue can try again.
+// "Continue" enters it into Data as the file stands then and saves it, once
+// another copy of the game saving at that moment is done; a save that fails is
+// told and leaves the entry open, so Continue can try again.
 // Otherwise the table is only shown. Losing the focus closes the window without saving. Closing
 // discards everything the window holds.
 class HighScoreWindow : public PictureWindow {
@@ -50,6 +52,7 @@ class HighScoreWindow : public PictureWindow {
     void runShowMode();
     void runInsertMode();
     void continueClicked();
+    void entrySaved(SaveOutcome outcome);
     void showRows(std::vector<PrintedRow> rows);
     void sayTable();
     // Where the ended game's total stands in the table being entered, or 0.
@@ -59,6 +62,7 @@ class HighScoreWindow : public PictureWindow {
     MainWindowLink& mainWindow_;
     HotSpot* Label1_;
     SpokenNotice* notice_;
+    SaveRetry* save_;
     State state_;
     std::vector<PrintedRow> rows_;
     std::vector<QLabel*> readRows_;

@@ -30,6 +30,11 @@ QString captionText(const char* caption) {
 
 constexpr QKeyCombination None{};
 
+// The menus show their shortcuts in Qt's words ("Ctrl+N"); the game's catalogue
+// names the Ctrl key as the help pages do, where the system's Qt catalogue
+// spells it otherwise (Spanish "Control+N").
+[[maybe_unused]] constexpr const char* ControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 // The menu bar's captions show their access keys' underline only while Alt is
 // held, as the desktop's own programs do; at rest they read "File" and "Help".
 class UnderlineWhileAltHeld final : public QProxyStyle {
@@ -86,21 +91,21 @@ class UnderlineWhileAltHeld final : public QProxyStyle {
 };
 
 QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
-               std::initializer_list<Item> items, MainMenu& commands) {
+               std::initializer_list<Item> items, MainMenu& commands,
+               const QString& whereLinksOpen = {}) {
     QMenu* menu = menuBar->addMenu(captionText(caption));
     menu->setObjectName(QString::fromLatin1(objectName));
     for (const Item& item : items) {
         // After the tab, the menu's column of keys: a screen reader reads
         // the item by its caption and what stands there.
-        QString shown = item.caption != nullptr ? captionText(item.caption) : QString();
+        QString text = item.caption != nullptr ? captionText(item.caption) : QString();
         if (item.shortcut != None) {
-            shown +=
+            text +=
                 QLatin1Char('\t') + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
         } else if (item.opensTheBrowser) {
-            shown +=
-                QLatin1Char('\t') + QCoreApplication::translate("MainMenu", "in the web browser");
+            text += QLatin1Char('\t') + whereLinksOpen;
         }
-        QAction* action = item.caption != nullptr ? menu->addAction(shown) : menu->addSeparator();
+        QAction* action = item.caption != nullptr ? menu->addAction(text) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(item.objectName));
         if (item.shortcut != None) {
             QList<QKeySequence> shortcuts{QKeySequence(item.shortcut)};
@@ -121,7 +126,7 @@ QMenu* addMenu(QMenuBar* menuBar, const char* objectName, const char* caption,
 
 } // namespace
 
-MainMenu buildMainMenu(QMenuBar* menuBar) {
+MainMenu buildMainMenu(QMenuBar* menuBar, LinksOpen links) {
     MainMenu commands;
     menuBar->setStyle(new UnderlineWhileAltHeld(menuBar));
     // The ampersands give Alt+F and Alt+H; the captions read "File" and "Help".
@@ -138,6 +143,12 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
                  &MainMenu::mnuFileExit, Qt::CTRL | Qt::Key_Q},
             },
             commands);
+    const QString whereLinksOpen =
+        links == LinksOpen::InDesktopBrowser
+            //: A Help menu link's page opens in the desktop's own web browser,
+            //: the game's being not installed.
+            ? QCoreApplication::translate("MainMenu", "in your web browser")
+            : QCoreApplication::translate("MainMenu", "in the web browser");
     addMenu(
         menuBar, "mnuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help"),
         {
@@ -153,7 +164,7 @@ MainMenu buildMainMenu(QMenuBar* menuBar) {
             {"mnuFilebar2", nullptr, None, nullptr},
             {"mnuHelpAbout", QT_TRANSLATE_NOOP("MainMenu", "About"), None, &MainMenu::mnuHelpAbout},
         },
-        commands);
+        commands, whereLinksOpen);
     return commands;
 }
 

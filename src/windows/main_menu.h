@@ -18,7 +18,10 @@ struct MainMenu {
     QAction* mnuHelpAbout = nullptr;
 };
 
+// Where the Help menu's links open their pages.
+enum class LinksOpen { InGameBrowser, InDesktopBrowser };
+
 // Fills the menu bar with File and Help, their items, separators and shortcuts.
-MainMenu buildMainMenu(QMenuBar* menuBar);
+MainMenu buildMainMenu(QMenuBar* menuBar, LinksOpen links = LinksOpen::InGameBrowser);
 
 } // namespace quillbay

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include "board_widget.h"
-#include "cursor_and_icon.h"
 #include "frame_extents_watch.h"
+#include "icon_after_first_paint.h"
 #include "no_control_box.h"
 #include "picture_window.h"
 #include "qt_timer_driver.h"
@@ -53,13 +53,15 @@ MainWindow::MainWindow(Ports ports)
     events_->deliver([](Board& b) { b.load(); });
 
     boardWidget_ = new BoardWidget(board_, *events_, this);
-    boardWidget_->installEventFilter(this);
+    takeIconAfterFirstPaint(*this, *boardWidget_);
     setCentralWidget(boardWidget_);
     boardWidget_->refresh();
     // The keys go to the board whenever the window is active.
     boardWidget_->setFocus(Qt::OtherFocusReason);
 
-    menu_ = buildMainMenu(menuBar());
+    menu_ = buildMainMenu(menuBar(), ports_.browser.opensInDesktopBrowser()
+                                         ? LinksOpen::InDesktopBrowser
+                                         : LinksOpen::InGameBrowser);
     connect(menu_.mnuFileNewGame, &QAction::triggered, this, &MainWindow::newGame);
     connect(menu_.mnuFileHighScores, &QAction::triggered, this, &MainWindow::highScores);
     connect(menu_.mnuFileExit, &QAction::triggered, this, &MainWindow::exitGame);
@@ -126,13 +128,6 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == boardWidget_ && event->type() == QEvent::Paint) {
-        // Converting and sending the icon's pixmaps would delay the first
-        // picture on screen; the window manager shows it a moment later instead.
-        boardWidget_->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(bingoWindowIcon()); }, Qt::QueuedConnection);
-    }
     if (event->type() == QEvent::WindowActivate && watched == awaitingActivation_) {
         awaitingActivation_ = nullptr;
     }
@@ -241,14 +236,14 @@ void MainWindow::tableSaved() {
 }
 
 std::int32_t MainWindow::playerTotal() const {
-    return board_.state().ptotal;
+    return board_.state().PlayerTotal;
 }
 
 void MainWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
-void MainWindow::startTimer0() {
+void MainWindow::startNewGameDeal() {
     events_->deliver([](Board& b) { b.startNewGame(); });
 }
 

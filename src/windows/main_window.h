@@ -46,15 +46,14 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
             timerDriver = {};
     };
 
-    // Creating the window is its Initialize and its Load.
+    // Building the window plays its opening sound, makes sure of the score
+    // files and lays out the empty board.
     explicit MainWindow(Ports ports);
-    // Destroying it is its Terminate.
+    // Destroying it stops whatever is still sounding.
     ~MainWindow() override;
 
     Board& board() { return board_; }
     // Qt's timers, unless the ports brought another driver.
-    QtTimerDriver* timerDriver() const { return driver_; }
-    const MainMenu& menu() const { return menu_; }
 
     // The splash that led here; the main window's activation closes it.
     void setSplash(QWidget* splash);
@@ -75,7 +74,7 @@ class MainWindow : public QMainWindow, public MainWindowLink, public WindowReque
     void tableSaved() override;
     std::int32_t playerTotal() const override;
     void setCaption(const QString& caption) override;
-    void startTimer0() override;
+    void startNewGameDeal() override;
     QString currentPlayer() const override { return CurrentPlayer_; }
     void setCurrentPlayer(const QString& name) override { CurrentPlayer_ = name; }
     void say(const QString& words) override;

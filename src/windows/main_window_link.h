@@ -12,8 +12,8 @@ namespace quillbay {
 
 // What the high-score and player-selection windows may reach of the main
 // window: its position, `Ship` and the saving of the table, the total
-// `ptotal` shows, its own caption, its timer `Timer0`, and the name the game was
-// started under, and its screen reader's words. Nothing else.
+// `ptotal` shows, its own caption, its new-game deal (`Timer0`), the name the
+// game was started under, and its screen reader's words. Nothing else.
 class MainWindowLink {
   public:
     virtual ~MainWindowLink() = default;
@@ -25,7 +25,9 @@ class MainWindowLink {
     // The player total that `ptotal` shows.
     virtual std::int32_t playerTotal() const = 0;
     virtual void setCaption(const QString& caption) = 0;
-    virtual void startTimer0() = 0;
+    // Starts the new-game deal (`Timer0`), as the player window does once a
+    // name is chosen.
+    virtual void startNewGameDeal() = 0;
     // The name chosen in the player window, held by the game whatever became of
     // the save of List: the high-score entry is credited to it.
     virtual QString currentPlayer() const = 0;

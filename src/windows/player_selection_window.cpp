@@ -3,6 +3,7 @@
 #include "main_window_link.h"
 #include "player_name_validator.h"
 #include "save_failure_notice.h"
+#include "save_retry.h"
 #include "score_store.h"
 #include "spoken_notice.h"
 #include "twips.h"
@@ -33,7 +34,7 @@ QString selectPrompt() {
 PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                              QWidget* parent)
     : PictureWindow(Form3, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      player_(new QComboBox(this)), start_(new QPushButton(this)) {
+      player_(new QComboBox(this)), start_(new QPushButton(this)), save_(new SaveRetry(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "New Game")));
 
     player_->setObjectName(QStringLiteral("player"));
@@ -117,17 +118,21 @@ void PlayerSelectionWindow::startClicked() {
     }
     mainWindow_.setCaption(QLatin1Char(' ') + name);
     mainWindow_.setCurrentPlayer(name);
+    close();
+    mainWindow_.startNewGameDeal();
     // The name is remembered among those List holds now, under its lock, so
     // a second copy of the game starting a game at the same moment keeps its
-    // name too. A failed save leaves the old List whole; the game starts all
-    // the same, under the name chosen here, and the player is told.
-    const bool saved = store_.savePlayer(name);
-    close();
-    mainWindow_.startTimer0();
-    if (!saved) {
-        showSaveFailure(QCoreApplication::translate("Messages", "The player list"),
-                        store_.listPath());
-    }
+    // name too; the game starts meanwhile. A failed save leaves the old List
+    // whole; the game goes on all the same, under the name chosen here, and
+    // the player is told.
+    save_->start([this, name] { return store_.savePlayer(name); },
+                 [this](SaveOutcome outcome) {
+                     if (outcome != SaveOutcome::Saved) {
+                         showSaveFailure(outcome,
+                                         QCoreApplication::translate("Messages", "The player list"),
+                                         store_.listPath());
+                     }
+                 });
 }
 
 void PlayerSelectionWindow::closeEvent(QCloseEvent* event) {

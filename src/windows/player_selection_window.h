@@ -11,6 +11,7 @@ namespace quillbay {
 class SpokenNotice;
 
 class MainWindowLink;
+class SaveRetry;
 class ScoreStore;
 
 // Form3: where every game starts. The player types a name or picks a
@@ -38,6 +39,7 @@ class PlayerSelectionWindow : public PictureWindow {
     MainWindowLink& mainWindow_;
     QComboBox* player_;
     QPushButton* start_;
+    SaveRetry* save_; // outlives the window's closing: the game has started
     SpokenNotice* notice_ = nullptr;
     PlayerSlots KnownPlayers_;
 };

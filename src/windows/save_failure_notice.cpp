@@ -6,10 +6,19 @@
 
 namespace quillbay {
 
-void showSaveFailure(const QString& what, const QString& path, QWidget* owner) {
-    //: %1 names what failed ("The high scores", "The player list"), %2 the file.
-    const QString line = QCoreApplication::translate("Messages", "%1 could not be saved to %2.")
-                             .arg(what, QDir::toNativeSeparators(path));
+void showSaveFailure(SaveOutcome outcome, const QString& what, const QString& path,
+                     QWidget* owner) {
+    const QString file = QDir::toNativeSeparators(path);
+    const QString line =
+        outcome == SaveOutcome::Busy
+            //: %1 names what failed ("The high scores", "The player list"), %2 the file.
+            ? QCoreApplication::translate("Messages", "%1 could not be saved to %2: another copy "
+                                                      "of the game is saving. Try again in a "
+                                                      "moment.")
+                  .arg(what, file)
+            //: %1 names what failed ("The high scores", "The player list"), %2 the file.
+            : QCoreApplication::translate("Messages", "%1 could not be saved to %2.")
+                  .arg(what, file);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillbay"), line,
                                 QMessageBox::Ok, owner);
     box->setObjectName(QString::fromLatin1(SaveFailureName));

@@ -3,6 +3,8 @@
 #include "cursor_and_icon.h"
 #include "game_words.h"
 #include "hot_spot.h"
+#include "icon_after_first_paint.h"
+#include "out_of_taskbar.h"
 #include "ports.h"
 #include "read_as_window.h"
 #include "sized_picture_box.h"
@@ -111,6 +113,7 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
         QCoreApplication::translate("Splash", "Symbols: Blue Wild, White Wild and Ship"));
 
     connect(Picture1_, &SizedPictureBox::clicked, this, &SplashWindow::continueToMainWindow);
+    takeIconAfterFirstPaint(*this, *this);
     centreOnScreen();
 }
 
@@ -170,6 +173,13 @@ void SplashWindow::keyPressed(const QKeyEvent& key) {
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {
+    // Sent before the window is mapped, so the window manager never lists it.
+    // A window manager may then not focus it by itself, as it does a window
+    // of the taskbar: the splash asks for the focus its keys need.
+    if (!event->spontaneous()) {
+        keepOutOfTaskbar(*this);
+        activateWindow();
+    }
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
 }

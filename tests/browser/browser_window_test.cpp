@@ -97,6 +97,7 @@ class BrowserWindowTest : public QObject {
     void anAddressBeingTypedSurvivesANavigation();
     void aPageThatCannotLoadShowsTheBrowsersOwnPage_data();
     void aPageThatCannotLoadShowsTheBrowsersOwnPage();
+    void theBrowsersOwnPageComesEveryTime();
     void anAddressOutOfTheWebIsNeverHandedOnUnasked();
     void aBrowsersKeysWorkFromThePage_data();
     void aBrowsersKeysWorkFromThePage();
@@ -293,9 +294,13 @@ void BrowserWindowTest::backWithNoHistoryDoesNothing() {
 
     pressToolbarButton(QStringLiteral("Back"));
     pressToolbarButton(QStringLiteral("Forward"));
-    QTest::qWait(300);
+    // A reload asked after them is served once they have been dealt with: by
+    // then a move of theirs would have asked for a page or left this one.
+    pressToolbarButton(QStringLiteral("Refresh"));
+    QTRY_COMPARE_WITH_TIMEOUT(server_.requests().size(), requestsBefore + 1, LoadTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
+    QCOMPARE(server_.requests().mid(requestsBefore), QStringList{QStringLiteral("/velmora.html")});
     QCOMPARE(view()->url(), server_.pageUrl(QStringLiteral("velmora")));
-    QCOMPARE(server_.requests().size(), requestsBefore);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -485,6 +490,44 @@ void BrowserWindowTest::aPageThatCannotLoadShowsTheBrowsersOwnPage() {
     QTRY_COMPARE_WITH_TIMEOUT(addressEdit()->text(), address, LoadTimeoutMs);
     clickToolbarButton(QStringLiteral("Home"));
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("home"), LoadTimeoutMs);
+}
+
+// However late the engine's error page comes, the browser's own replaces it:
+// it once came too late now and then, mostly after Forward, so a dead link is
+// followed, left and come back to many times over, and the first miss fails.
+void BrowserWindowTest::theBrowsersOwnPageComesEveryTime() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QString address =
+        QStringLiteral("http://127.0.0.1:%1/gone.html").arg(closed.serverPort());
+    closed.close();
+    openActive(View::Tarnwick, QStringLiteral("tarnwick"));
+    // The title alone does not tell: Forward shows the entry's title while the
+    // engine's page loads.
+    QString text;
+    const auto shown = [this, &text](const QString& how, int round) {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (text = pageText()).contains(QStringLiteral("This page could not be opened")),
+            qPrintable(QStringLiteral("%1, round %2: %3").arg(how).arg(round).arg(text)),
+            LoadTimeoutMs);
+        QCOMPARE(view()->title(), QStringLiteral("Page not opened"));
+    };
+    for (int round = 1; round <= 25; ++round) {
+        typeAddress(address);
+        shown(QStringLiteral("typed"), round);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        clickToolbarButton(QStringLiteral("Back"));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+        clickToolbarButton(QStringLiteral("Forward"));
+        shown(QStringLiteral("after Forward"), round);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        clickToolbarButton(QStringLiteral("Back"));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("tarnwick"), LoadTimeoutMs);
+    }
 }
 
 // Any scheme but the web's is asked about, naming scheme and address, and goes

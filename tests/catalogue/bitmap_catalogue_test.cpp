@@ -153,12 +153,4 @@ TEST(HandCursor, HotSpotLiesOnAnOpaquePixelNearTheTop) {
     }
 }
 
-TEST(BundledFonts, AreCompiledIn) {
-    for (const char* font : {"LiberationSerif-Regular", "LiberationSerif-Bold",
-                             "LiberationSans-Regular", "LiberationSans-Bold"}) {
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(font))))
-            << font;
-    }
-}
-
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace quillbay::testing {
 
-// The board on a virtual clock, with the scenario steps the rules speak of.
+// The board on a virtual clock, with the steps a scenario is written in.
 class BoardTest : public ::testing::Test, public VirtualBoard {
   protected:
     // The card whose column c holds b, b+1, ..., b+4 from top to bottom.
@@ -74,7 +74,7 @@ class BoardTest : public ::testing::Test, public VirtualBoard {
     std::vector<std::string> reelPictures() const {
         std::vector<std::string> pictures;
         for (int c = 1; c <= 5; ++c) {
-            pictures.push_back(s.Picture(reelBox(c)).picture);
+            pictures.emplace_back(s.Picture(reelBox(c)).picture);
         }
         return pictures;
     }

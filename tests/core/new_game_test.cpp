@@ -36,7 +36,6 @@ TEST_F(GameStartTest, TheBoardAtRestShowsBlanksAndTakesNoClicks) {
 TEST_F(GameStartTest, InitializePlaysTheOpeningSound) {
     board.initialize();
     EXPECT_EQ(sound.calls, std::vector<int>{103});
-    EXPECT_EQ(s.SoundId, 103);
 }
 
 TEST_F(GameStartTest, NewGameResetsEveryValueAndDealsThenRevealsTheCard) {
@@ -79,7 +78,6 @@ TEST_F(GameStartTest, ANewGameDuringAGameDropsItsTotalsAndItsPendingEnd) {
     startGame({1, 16, 31, 46, 61});
     s.stotal = 4000;
     s.PlayerTotal = 9000;
-    s.ptotal = 9000;
     s.sheet = 3;
     s.BonusSheet = true;
     s.ShipPending = true;

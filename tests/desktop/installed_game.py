@@ -1,12 +1,15 @@
-"""The game installed into a fresh prefix, or unpacked from its .deb: the files
-that land there, and the installed game started as its desktop entry starts it
-from that tree made unwritable, as a player of a system-wide install meets it.
-It must keep Data and List in XDG_DATA_HOME and write nothing into the tree. As
-root, who may write anywhere, the game runs as the user nobody.
+"""The game installed into a fresh prefix, or unpacked from its Debian packages:
+the files that land there, and the installed game started as its desktop entry
+starts it from that tree made unwritable, as a player of a system-wide install
+meets it. It must keep Data and List in XDG_DATA_HOME and write nothing into
+the tree. As root, who may write anywhere, the game runs as the user nobody.
+Installed without its browser's package, the game hands a Help link to the
+desktop's web browser, through xdg-open.
 
 Usage: installed_game.py prefix CMAKE BUILD_DIR ARTIFACTS
-       installed_game.py deb CPACK BUILD_DIR ARTIFACTS
-An install into a prefix has the program in bin/, the .deb in games/
+       installed_game.py deb PACKAGES_DIR - ARTIFACTS
+       installed_game.py deb-without-browser PACKAGES_DIR - ARTIFACTS
+An install into a prefix has the program in bin/, the packages in games/
 (/usr/games)."""
 
 import os
@@ -29,15 +32,22 @@ SHARED = {
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/man/man6/quillbay.6.gz",
-} | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES} \
-  | ({"libexec/quillbay/quillbay-browser"} if WITH_BROWSER else set())
+} | {f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES}
+BROWSER = {"libexec/quillbay/quillbay-browser"}
+GAME_PACKAGE = {"games/quillbay", "share/doc/quillbay/copyright",
+                "share/doc/quillbay/changelog.Debian.gz", "share/lintian/overrides/quillbay"}
 # What each layout adds, and the desktop entry's Exec in it.
 LAYOUTS = {
-    "prefix": ({"bin/quillbay", "share/doc/quillbay/LICENSE",
-                "share/doc/quillbay/COPYING-Liberation.txt"}, "quillbay"),
-    "deb": ({"games/quillbay", "share/doc/quillbay/copyright", "share/doc/quillbay/changelog.gz"},
+    "prefix": ({"bin/quillbay", "share/doc/quillbay/LICENSE"}
+               | (BROWSER if WITH_BROWSER else set()), "quillbay"),
+    "deb": (GAME_PACKAGE | BROWSER | {"share/doc/quillbay-browser/copyright",
+                                      "share/doc/quillbay-browser/changelog.Debian.gz",
+                                      "share/lintian/overrides/quillbay-browser"},
             "/usr/games/quillbay"),
+    "deb-without-browser": (GAME_PACKAGE, "/usr/games/quillbay"),
 }
+# The page of Help > Tarnwick that a build given no address of its own opens.
+TARNWICK_PAGE = "https://dunmore.example.com/tarnwick"
 
 
 def files_under(folder):
@@ -94,23 +104,41 @@ def program_of(entry, prefix, layout):
 
 
 def put_in_place(layout, tool, build_dir, work):
-    """Installs into a fresh prefix, or builds the .deb and unpacks it; gives
-    the folder that stands for the prefix (/usr of the package)."""
+    """Installs into a fresh prefix, or unpacks the packages of the layout from
+    the folder `tool`; gives the folder that stands for the prefix (/usr of the
+    packages)."""
     if layout == "prefix":
         prefix = os.path.join(work, "prefix")
         subprocess.run([tool, "--install", build_dir, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
         return prefix
-    packages = os.path.join(work, "packages")
-    subprocess.run([tool, "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
-                    "-B", packages], check=True, stdout=subprocess.DEVNULL)
-    deb = [name for name in os.listdir(packages) if name.endswith(".deb")]
-    assert len(deb) == 1, os.listdir(packages)
+    names = ["quillbay"] + (["quillbay-browser"] if layout == "deb" else [])
     root = os.path.join(work, "root")
-    subprocess.run(["dpkg-deb", "-x", os.path.join(packages, deb[0]), root], check=True)
+    for name in names:
+        deb = [f for f in os.listdir(tool) if f.startswith(name + "_") and f.endswith(".deb")]
+        assert len(deb) == 1, (name, os.listdir(tool))
+        subprocess.run(["dpkg-deb", "-x", os.path.join(tool, deb[0]), root], check=True)
     os.chmod(root, 0o755)
-    shutil.rmtree(packages)
     return os.path.join(root, "usr")
+
+
+def desktop_browser(home):
+    """A web browser of the desktop's, which notes each page it is asked to
+    open: the default for https in the player's settings, as xdg-open reads them."""
+    opened = os.path.join(home, "opened")
+    program = os.path.join(home, "browser")
+    with open(program, "w") as f:
+        f.write(f'#!/bin/sh\necho "$1" >> "{opened}"\n')
+    os.chmod(program, 0o755)
+    applications = os.path.join(home, "data", "applications")
+    os.makedirs(applications)
+    with open(os.path.join(applications, "test-browser.desktop"), "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=Test Browser\n"
+                f"Exec={program} %u\nMimeType=x-scheme-handler/https;\n")
+    os.makedirs(os.path.join(home, "config"))
+    with open(os.path.join(home, "config", "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n")
+    return opened
 
 
 def make_unwritable(folder):
@@ -134,6 +162,9 @@ class InstalledGame(Game):
         env = dict(os.environ, HOME=self.folder, XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                    XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
+        # No desktop's own opener: xdg-open reads the player's settings.
+        for name in ("BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"):
+            env.pop(name, None)
         command = [self.program]
         if os.geteuid() == 0:
             user = pwd.getpwnam("nobody")
@@ -154,6 +185,7 @@ def main(layout, tool, build_dir, artifacts):
     home = os.path.join(work, "home")
     os.makedirs(os.path.join(home, "data"))
     game = None
+    opened = desktop_browser(home) if layout == "deb-without-browser" else None
     try:
         prefix = put_in_place(layout, tool, build_dir, work)
         entry, expected = check_install(prefix, layout)
@@ -183,6 +215,18 @@ def main(layout, tool, build_dir, artifacts):
         wait_for(lambda: first_player() == b"Nora", what="List to name Nora")
         wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
         game.screenshot(f"installed-game-{layout}.png")
+        if opened is not None:
+            # Help > Tarnwick, the item after Contents.
+            game.activate(main_window)
+            game.key("alt+h")
+            wait_for(lambda: game.others(main_window), what="the Help menu")
+            game.key("Down", "Return")
+
+            def pages():
+                with open(opened) as f:
+                    return f.read().split()
+            wait_for(lambda: os.path.exists(opened) and pages(), what="the desktop's browser")
+            assert pages() == [TARNWICK_PAGE], pages()
         game.activate(main_window)
         game.key("ctrl+x")
         wait_for(game.ended, timeout=15, what="the game to end after Exit")

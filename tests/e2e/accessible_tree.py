@@ -40,6 +40,16 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
+def focused(node):
+    return fresh(node).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def showing(tree, title):
+    """Whether a shown window of the game goes by that name."""
+    return any(name(w) == title and fresh(w).getState().contains(pyatspi.STATE_SHOWING)
+               for w in tree.windows())
+
+
 def gone(error):
     """The object left the tree while it was asked: a spoken notice comes and goes."""
     return "No such object path" in str(error) or "Unknown object" in str(error)

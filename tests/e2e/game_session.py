@@ -5,8 +5,26 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+# The game's own output of each start, kept among the test's artifacts; a test
+# that fails says where they are and how each ends.
+game_outputs = []
+
+
+def tell_game_outputs(kind, value, trace):
+    plain_excepthook(kind, value, trace)
+    for path in game_outputs:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            tail = f.readlines()[-30:]
+        print(f"--- the game's output, in {path}, ends:", file=sys.stderr)
+        sys.stderr.writelines(tail)
+
+
+plain_excepthook = sys.excepthook
+sys.excepthook = tell_game_outputs
 
 
 def run(*args):
@@ -21,6 +39,27 @@ def wait_for(condition, timeout=10.0, step=0.05, what="condition"):
             return value
         time.sleep(step)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+class Session:
+    """A desktop session beside the test's own (a second display, or one for
+    another window manager), from the same helper; ends with the test."""
+
+    def __init__(self, *options):
+        self.process = subprocess.Popen(
+            ["bash", os.environ["QUILLBAY_TEST_SESSION"], *options, "--hold"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.environment = {}
+        for line in self.process.stdout:
+            if line.strip() == "ready":
+                return
+            name, _, value = line.rstrip("\n").partition("=")
+            self.environment[name] = value
+        raise AssertionError("the second session did not start")
+
+    def stop(self):
+        self.process.stdin.close()
+        self.process.wait()
 
 
 def screen_size():
@@ -67,9 +106,14 @@ class Game:
         self.process = None
 
     def start(self, environment=None):
-        self.process = subprocess.Popen([self.program], cwd=self.folder,
-                                        env=dict(os.environ, **(environment or {})),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        earlier = sum(os.path.dirname(path) == self.artifacts for path in game_outputs)
+        suffix = f"-{earlier + 1}" if earlier else ""
+        output = os.path.join(self.artifacts, f"quillbay-stderr{suffix}.txt")
+        game_outputs.append(output)
+        with open(output, "wb") as stderr:
+            self.process = subprocess.Popen([self.program], cwd=self.folder,
+                                            env=dict(os.environ, **(environment or {})),
+                                            stdout=subprocess.DEVNULL, stderr=stderr)
 
     def write(self, name, data):
         with open(os.path.join(self.folder, name), "wb") as f:

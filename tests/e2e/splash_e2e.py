@@ -1,19 +1,22 @@
 """The program starts at the splash and waits there: clicks on its legends swap
 their pictures, keys that type nothing are ignored, and a typed key hands over
-to the main window, after which the splash is gone."""
+to the main window, after which the splash is gone. As a splash, it stays out
+of the taskbar and carries the game's icon in every size the main window has."""
 
 import os
+import re
 import subprocess
 import sys
 import time
 
-from game_session import Game, geometry, screen_size, wait_for
+from game_session import Game, geometry, run, screen_size, wait_for, window_property
 
 SPLASH_SIZE = (492, 283)   # 7380 x 4245 twips
 BORDER = 2                 # the splash draws its own border inside that size
 LEFT_PANEL = (16, 40)      # Picture2 at (240, 600) twips, 99 x 204
 RIGHT_PANEL = (376, 40)    # Picture3 at (5640, 600) twips
 PANEL_SIZE = (99, 204)
+ICON_SIZES = [16, 24, 32, 48, 64, 128]  # the main window's too
 
 
 def grab(region, folder, name):
@@ -30,6 +33,12 @@ def differ(first, second):
     return float(result.stderr.split()[0]) > 0
 
 
+def icon_sizes(window):
+    """The sizes of the window's _NET_WM_ICON, as xprop reads them."""
+    shown = run("xprop", "-id", str(window), "_NET_WM_ICON")
+    return sorted(int(size) for size in re.findall(r"Icon \((\d+) x \1\)", shown))
+
+
 def main(program, artifacts):
     game = Game(program, artifacts)
     try:
@@ -42,6 +51,11 @@ def main(program, artifacts):
         assert abs(y + height / 2 - screen[1] / 2) <= 2, (y, height, screen)
         assert game.main_window() is None
         wait_for(lambda: game.active() == splash, what="the splash to be active")
+        # The window manager keeps the state it was asked for before the map.
+        assert "_NET_WM_STATE_SKIP_TASKBAR" in (window_property(splash, "_NET_WM_STATE") or []), \
+            window_property(splash, "_NET_WM_STATE")
+        # The icon comes a moment after the first paint, as the main window's.
+        wait_for(lambda: icon_sizes(splash) == ICON_SIZES, what="the splash's icon")
         time.sleep(0.5)
         game.screenshot("splash.png")
 
@@ -91,6 +105,7 @@ def main(program, artifacts):
         game.key("a")
         main_window = wait_for(game.main_window, what="the main window")
         wait_for(lambda: game.others(main_window) == [], what="the splash to close")
+        wait_for(lambda: icon_sizes(main_window) == ICON_SIZES, what="the main window's icon")
         game.screenshot("after-splash.png")
     finally:
         game.stop()

@@ -3,39 +3,12 @@ high-score entry: A saves, then B saves, and both entries stand in Data in rank
 order, as each copy's Continue enters its total into the table as it is then."""
 
 import os
-import subprocess
 import sys
-import time
 
 import accessible_tree
 from accessible_tree import GameTree
-from game_session import Game, wait_for
+from game_session import Game, Session, wait_for
 from keyboard_game import play_to_the_entry
-
-
-def start_display():
-    """A second X display of its own, with a window manager; returns the
-    display's name and the processes to stop."""
-    for number in range(160, 200):
-        display = f":{number}"
-        server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        environment = dict(os.environ, DISPLAY=display)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None:
-            if subprocess.run(["xdpyinfo"], env=environment, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        if server.poll() is not None:
-            continue  # the number was taken
-        manager = subprocess.Popen(["openbox"], env=environment,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=environment,
-            capture_output=True, text=True).stdout, timeout=30, what="openbox")
-        return display, [manager, server]
-    raise AssertionError("no free X display")
 
 
 def on(display):
@@ -46,7 +19,10 @@ def on(display):
 def main(program, artifacts):
     accessible_tree.start_registry()
     first_display = os.environ["DISPLAY"]
-    second_display, started = start_display()
+    # The second copy's display; it reaches the test's accessibility bus
+    # through the session bus, as the first does.
+    second = Session("--no-sound")
+    second_display = second.environment["DISPLAY"]
     a = Game(program, os.path.join(artifacts, "a"))
     b = Game(program, os.path.join(artifacts, "b"))
     b.folder, b.program = a.folder, a.program  # the same folder, the same Data
@@ -79,9 +55,7 @@ def main(program, artifacts):
         if b.process is not None and b.process.poll() is None:
             b.process.kill()
             b.process.wait()
-        for process in started:
-            process.terminate()
-            process.wait()
+        second.stop()
 
 
 if __name__ == "__main__":

@@ -11,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-from game_session import Game, frame_extents, geometry, run, screen_size, wait_for, window_property
+from game_session import (Game, Session, frame_extents, geometry, run, screen_size, wait_for,
+                          window_property)
 
 # Motif hints: flags (functions 1, decorations 2), functions, decorations.
 MOTIF_DECORATIONS = 0x2
@@ -22,46 +23,17 @@ XFWM4_BUTTONS = "O|HMC"
 GLYPH_CONTRAST = 24
 
 
-def start_xvfb():
-    """Xvfb on a display of its own. Each number is tried by starting Xvfb on it:
-    Xvfb locks the number as it takes it and gives up at once when another
-    server holds it. Looking for a free number first let two tests started
-    together (two test runs on one machine) take the same one: the second
-    server failed, and its test went on against the first one's display and
-    window manager."""
-    for n in range(140, 240):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", f":{n}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as told:
-            # The number once it takes connections; nothing if it gave up.
-            taken = told.readline().strip()
-        if taken:
-            return xvfb, f":{n}"
-        xvfb.wait()
-    raise AssertionError("no free X display")
-
-
 class Xfwm4Session:
-    """Xvfb, a session bus and xfwm4, started for this test and stopped after it."""
+    """A display and session bus of its own with xfwm4, for this test alone."""
 
     def __init__(self):
         self.saved_display = os.environ.get("DISPLAY")
         self.config = tempfile.mkdtemp(prefix="quillbay-xfwm4-")
         self.processes = []
-        xvfb, display = start_xvfb()
-        self.processes.append(xvfb)
-        os.environ["DISPLAY"] = display
-        wait_for(lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0,
-                 what="Xvfb")
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config, NO_AT_BRIDGE="1")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
-        self.processes.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.session = Session("--window-manager", "none", "--no-sound")
+        os.environ["DISPLAY"] = self.session.environment["DISPLAY"]
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config, NO_AT_BRIDGE="1",
+                   DBUS_SESSION_BUS_ADDRESS=self.session.environment["DBUS_SESSION_BUS_ADDRESS"])
         subprocess.run(["xfconf-query", "-c", "xfwm4", "-p", "/general/button_layout", "-n",
                         "-t", "string", "-s", XFWM4_BUTTONS], env=env, check=True)
         self.processes.append(subprocess.Popen(
@@ -75,6 +47,7 @@ class Xfwm4Session:
         for process in reversed(self.processes):
             process.terminate()
             process.wait()
+        self.session.stop()
         if self.saved_display is None:
             os.environ.pop("DISPLAY", None)
         else:

@@ -1,31 +1,49 @@
 // Any bytes from the other end of the game–browser link, cut into reads at
-// places the input itself picks: the reader never holds more than its bound,
-// every message it gives is whole and within the limit, and a status reply
-// parses or is refused without harm.
+// places the input itself picks, read as either end reads its link: the reader
+// never holds more than its bound, every message it gives is whole and within
+// the limit, a status reply parses or is refused without harm, and the
+// browser's dispatch leads each message to one command, and to a command only
+// for the protocol's exact words, so no damaged or foreign line raises, quits
+// or answers.
 #include "browser_protocol.h"
+#include "fuzz_check.h"
+#include "link_command.h"
 #include "message_reader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
+using namespace quillbay::browser;
+using quillbay::fuzz::check;
+
+void checkCommand(const QByteArray& message) {
+    switch (commandFor(message)) {
+    case LinkCommand::Raise:
+        check(message == protocol::Raise);
+        break;
+    case LinkCommand::Quit:
+        check(message == protocol::Quit);
+        break;
+    case LinkCommand::Status:
+        check(message == protocol::Status);
+        break;
+    case LinkCommand::Ignore:
+        check(message != protocol::Raise && message != protocol::Quit &&
+              message != protocol::Status);
+        break;
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using quillbay::browser::MessageReader;
     MessageReader reader;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    // The first byte picks the length of the reads.
+    // The first byte picks the length of the reads, as the pipe may cut them.
     const qsizetype step = bytes.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) * 64;
     for (qsizetype at = 0; at < bytes.size(); at += step) {
         reader.append(bytes.sliced(at, std::min(step, bytes.size() - at)));
@@ -33,11 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (const auto message = reader.next()) {
             check(message->size() <= MessageReader::MaxMessageBytes);
             check(!message->contains('\n'));
-            if (message->startsWith(quillbay::browser::protocol::StatusReply)) {
-                const QByteArray json =
-                    message->mid(quillbay::browser::protocol::StatusReply.size());
-                QJsonDocument::fromJson(json).object();
+            if (message->startsWith(protocol::StatusReply)) {
+                QJsonDocument::fromJson(message->mid(protocol::StatusReply.size())).object();
             }
+            checkCommand(*message);
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 // Any bytes as Data and as List: every reader of the two files must take them
 // without crashing, without reading on without end, and with what it returns in
 // the shape the windows rely on.
+#include "fuzz_check.h"
 #include "line_file.h"
 #include "score_store.h"
 
@@ -9,15 +10,10 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using quillbay::fuzz::check;
 
 void put(const QString& path, const std::uint8_t* data, std::size_t size) {
     QFile file(path);

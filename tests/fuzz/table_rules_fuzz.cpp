@@ -1,21 +1,17 @@
 // Any damaged table, and any total: putInOrder and enterScore keep every entry
 // but the one dropped, put what a reader walks in order, and place a total
 // that enters where a reader finds it.
+#include "fuzz_check.h"
 #include "score_table_rules.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using quillbay::fuzz::check;
 
 struct Entry {
     std::int32_t Score = 0;

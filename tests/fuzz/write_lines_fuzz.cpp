@@ -1,23 +1,15 @@
 // Any text as the lines of a save: what writeLines writes, readLines reads
 // back line for line, a line too long for a file of the game as "0", and the
 // write leaves nothing beside the file.
+#include "fuzz_check.h"
 #include "line_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-} // namespace
+using quillbay::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;

@@ -257,6 +257,8 @@ class HighScoreWindowTest : public QObject {
         s.mainWindow.ptotal = 9999;
         QVERIFY(activate(s.window));
         auto* continueSpot = s.window.findChild<HotSpot*>(QStringLiteral("Label1"));
+        const QString data = QDir::toNativeSeparators(s.files.path("Data"));
+        QStringList failures;
         {
             std::optional<FileSizeLimit> full;
             std::optional<quillbay::FileLock> otherCopy;
@@ -267,12 +269,19 @@ class HighScoreWindowTest : public QObject {
                 QVERIFY(otherCopy->locked());
             }
             QTest::mouseClick(continueSpot, Qt::LeftButton);
+            // Held until the save has given up waiting for it.
+            QTRY_VERIFY((failures += takeSaveFailures(), !failures.isEmpty()));
         }
         QVERIFY(s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
-        QCOMPARE(takeSaveFailures(),
-                 QStringList{QStringLiteral("The high scores could not be saved to %1.")
-                                 .arg(QDir::toNativeSeparators(s.files.path("Data")))});
+        QCOMPARE(failures,
+                 QStringList{
+                     fault == QLatin1String("lockedByAnotherCopy")
+                         ? QStringLiteral("The high scores could not be saved to %1: "
+                                          "another copy of the game is saving. Try "
+                                          "again in a moment.")
+                               .arg(data)
+                         : QStringLiteral("The high scores could not be saved to %1.").arg(data)});
         QVERIFY(s.window.isVisible()); // the message, the window's own, did not close it
         if (fifo) {
             QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});

@@ -98,7 +98,7 @@ class PlayerSelectionWindowTest : public QObject {
         QCOMPARE(s.files.read("List"),
                  crlfLines({" Anna Z ", " Anna Z ", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(s.mainWindow.caption, QStringLiteral("  Anna Z "));
-        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 1);
         QVERIFY(!s.window.isVisible());
     }
 
@@ -112,7 +112,7 @@ class PlayerSelectionWindowTest : public QObject {
         QCOMPARE(s.player()->currentText(), QStringLiteral("Anna"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(s.files.read("List"), crlfLines({"Anna", "Anna", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 1);
         QVERIFY(!s.window.isVisible());
     }
 
@@ -121,7 +121,7 @@ class PlayerSelectionWindowTest : public QObject {
         s.store.ensureFiles();
         QVERIFY(activate(s.window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 0);
         QVERIFY(s.window.isVisible());
     }
 
@@ -133,7 +133,7 @@ class PlayerSelectionWindowTest : public QObject {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anna"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 0);
         QCOMPARE(s.files.read("List"), list);
     }
 
@@ -207,7 +207,7 @@ class PlayerSelectionWindowTest : public QObject {
         QCOMPARE(s.files.read("List"),
                  (QStringList(typed) + remembered).join("\r\n").toUtf8() + "\r\n");
         QCOMPARE(s.mainWindow.caption, QLatin1Char(' ') + typed);
-        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 1);
     }
 
     void aStartBeforeAnyActivationKeepsTheRememberedNames() {
@@ -235,7 +235,7 @@ class PlayerSelectionWindowTest : public QObject {
         s.player()->setEditText(text);
         QTest::mouseClick(s.start(), Qt::LeftButton);
         QCOMPARE(s.files.read("List"), sevenNames());
-        QCOMPARE(s.mainWindow.timer0Starts, 0);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 0);
         QCOMPARE(s.mainWindow.caption, QStringLiteral("Quillbay"));
         QVERIFY(s.window.isVisible());
     }
@@ -343,7 +343,7 @@ class PlayerSelectionWindowTest : public QObject {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(s.mainWindow.CurrentPlayer, QStringLiteral("Anna"));
-        QCOMPARE(s.mainWindow.timer0Starts, 1);
+        QCOMPARE(s.mainWindow.newGameDealStarts, 1);
         const QStringList failures = takeSaveFailures();
         if (saves) {
             QVERIFY(failures.isEmpty());

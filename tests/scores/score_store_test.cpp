@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using quillbay::PlayerSlots;
+using quillbay::SaveOutcome;
 using quillbay::ScoreEntry;
 using quillbay::ScoreFilesAdapter;
 using quillbay::ScoreStore;
@@ -252,35 +253,35 @@ TEST_F(ScoreStoreTest, TheStartRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
 TEST_F(ScoreStoreTest, SavesOfTwoCopiesBothStand) {
     const ScoreStore otherCopy(files.folder.path());
     ASSERT_TRUE(store.ensureFiles());
-    ASSERT_TRUE(store.saveEntry({"d", "Ann", 300}));
-    ASSERT_TRUE(otherCopy.saveEntry({"d", "Bea", 500}));
-    ASSERT_TRUE(store.saveEntry({"d", "Cy", 400}));
+    ASSERT_EQ(store.saveEntry({"d", "Ann", 300}), SaveOutcome::Saved);
+    ASSERT_EQ(otherCopy.saveEntry({"d", "Bea", 500}), SaveOutcome::Saved);
+    ASSERT_EQ(store.saveEntry({"d", "Cy", 400}), SaveOutcome::Saved);
     const ScoreTable table = store.readTable();
     EXPECT_EQ(table(1).Name, "Bea");
     EXPECT_EQ(table(2).Name, "Cy");
     EXPECT_EQ(table(3).Name, "Ann");
     EXPECT_TRUE(table(4).isEmpty());
 
-    ASSERT_TRUE(store.savePlayer("Ann"));
-    ASSERT_TRUE(otherCopy.savePlayer("Bea"));
+    ASSERT_EQ(store.savePlayer("Ann"), SaveOutcome::Saved);
+    ASSERT_EQ(otherCopy.savePlayer("Bea"), SaveOutcome::Saved);
     EXPECT_EQ(store.readCurrentPlayer(), "Bea");
     EXPECT_EQ(store.readKnownPlayers()(1), "Bea");
     EXPECT_EQ(store.readKnownPlayers()(2), "Ann");
 }
 
-// A copy holding the lock makes the other's save fail, leaving the file as it
-// was, once the lock has not come within a second.
-TEST_F(ScoreStoreTest, ASaveWaitsForTheLockAndFailsWithoutIt) {
+// A copy holding the lock makes the other's save busy, leaving the file as it
+// was; once it lets go, the save goes through.
+TEST_F(ScoreStoreTest, ASaveIsBusyWhileAnotherCopyHoldsTheLock) {
     ASSERT_TRUE(store.ensureFiles());
     const QByteArray before = files.read("Data");
     {
         const quillbay::FileLock otherCopy(store.dataPath());
         ASSERT_TRUE(otherCopy.locked());
-        EXPECT_FALSE(store.saveEntry({"d", "Ann", 300}));
-        EXPECT_TRUE(store.savePlayer("Ann")); // List has a lock of its own
+        EXPECT_EQ(store.saveEntry({"d", "Ann", 300}), SaveOutcome::Busy);
+        EXPECT_EQ(store.savePlayer("Ann"), SaveOutcome::Saved); // List has a lock of its own
     }
     EXPECT_EQ(files.read("Data"), before);
-    EXPECT_TRUE(store.saveEntry({"d", "Ann", 300}));
+    EXPECT_EQ(store.saveEntry({"d", "Ann", 300}), SaveOutcome::Saved);
     // The locks are gone with their saves: the folder holds the game's files.
     EXPECT_EQ(QDir(files.folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"Data", "List"}));

@@ -11,7 +11,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     quillbay::ShipState Ship = quillbay::ShipState::Playing;
     std::int32_t ptotal = 0;
     QString caption = QStringLiteral("Quillbay");
-    int timer0Starts = 0;
+    int newGameDealStarts = 0;
     QString CurrentPlayer;
     QStringList said;
 
@@ -20,7 +20,7 @@ struct FakeMainWindow : quillbay::MainWindowLink {
     void tableSaved() override { Ship = quillbay::ShipState::TableSaved; }
     std::int32_t playerTotal() const override { return ptotal; }
     void setCaption(const QString& text) override { caption = text; }
-    void startTimer0() override { ++timer0Starts; }
+    void startNewGameDeal() override { ++newGameDealStarts; }
     QString currentPlayer() const override { return CurrentPlayer; }
     void setCurrentPlayer(const QString& name) override { CurrentPlayer = name; }
     void say(const QString& words) override { said << words; }

@@ -4,6 +4,7 @@
 #include "help_window.h"
 #include "high_score_window.h"
 #include "main_window.h"
+#include "qt_timer_driver.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace quillbay::testing {
 // befriend this and show nothing of it to the rest of the game.
 struct WindowPeek {
     static BoardWidget* boardWidget(const MainWindow& window) { return window.boardWidget_; }
+    static QtTimerDriver* timerDriver(const MainWindow& window) { return window.driver_; }
 
     static HotSpot* labelspin(const BoardWidget& board) { return board.Labelspin_; }
     static MarkPlace markPlace(const BoardWidget& board) { return board.markPlace_; }

@@ -10,6 +10,7 @@
 #include "standard_random.h"
 #include "twips.h"
 #include "web_browser.h"
+#include "window_peek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,8 +117,10 @@ class RecordingBrowser : public WebBrowser {
   public:
     void show(View View) override { views.push_back(View); }
     void close() override { ++closes; }
+    bool opensInDesktopBrowser() const override { return desktop; }
     std::vector<View> views;
     int closes = 0;
+    bool desktop = false; // the game's own browser not installed
 };
 
 } // namespace
@@ -212,12 +215,14 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("menuCaption");
         QTest::addColumn<QString>("accessKey");
         QTest::addColumn<QStringList>("items"); // object name|caption|shortcut
+        QTest::addColumn<bool>("desktopBrowser");
         QTest::newRow("File") << "mnuFile"
                               << "File"
                               << "Alt+F"
                               << QStringList{"mnuFileNewGame|New Game\tCtrl+N|Ctrl+N",
                                              "mnuFileHighScores|High Scores\tCtrl+H|Ctrl+H",
-                                             "mnuFilebar1|-|", "mnuFileExit|Exit\tCtrl+X|Ctrl+X"};
+                                             "mnuFilebar1|-|", "mnuFileExit|Exit\tCtrl+X|Ctrl+X"}
+                              << false;
         QTest::newRow("Help") << "mnuHelp"
                               << "Help"
                               << "Alt+H"
@@ -229,13 +234,31 @@ class MainWindowTest : public QObject {
                                              "mnuDunmoreStore|Dunmore eBay Store\tin the web "
                                              "browser|",
                                              "mnuFilebar2|-|",
-                                             "mnuHelpAbout|About|"};
+                                             "mnuHelpAbout|About|"}
+                              << false;
+        // Without the game's own browser the links say where they open.
+        QTest::newRow("Help, links in the desktop's browser")
+            << "mnuHelp"
+            << "Help"
+            << "Alt+H"
+            << QStringList{"mnuHelpContents|Contents\tF1|F1",
+                           "mnuFilebar3|-|",
+                           "mnuTarnwick|Tarnwick\tin your web browser|",
+                           "mnuVelmora|Velmora\tin your web browser|",
+                           "mnuTarnwickGroup|Tarnwick Group\tin your web browser|",
+                           "mnuDunmoreStore|Dunmore eBay Store\tin your web browser|",
+                           "mnuFilebar2|-|",
+                           "mnuHelpAbout|About|"}
+            << true;
     }
+
     void theMenus() {
         QFETCH(QString, menu);
         QFETCH(QString, menuCaption);
         QFETCH(QString, accessKey);
         QFETCH(QStringList, items);
+        QFETCH(bool, desktopBrowser);
+        browser_.desktop = desktopBrowser;
         StandInWindows windows;
         auto form1 = makeMainWindow(windows);
         const QList<QAction*> bar = form1->menuBar()->actions();
@@ -527,7 +550,8 @@ class MainWindowTest : public QObject {
         auto form1 = makeMainWindow(windows);
         showAndActivate(*form1);
         for (const TimerSpec& spec : TimerTable) {
-            QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
+            QVERIFY2(!WindowPeek::timerDriver(*form1)->timer(spec.id)->isActive(),
+                     spec.name.data());
         }
         QCOMPARE(runningTimers(*form1), QStringList());
     }
@@ -577,14 +601,15 @@ class MainWindowTest : public QObject {
         QVERIFY(about == nullptr || !about->isVisible());
         QVERIFY(!form1->isVisible());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-        QTimer* timer00 = form1->timerDriver()->timer(TimerId::ExitSequence);
+        QTimer* timer00 = WindowPeek::timerDriver(*form1)->timer(TimerId::ExitSequence);
         QCOMPARE(timer00->objectName(), QStringLiteral("timer00"));
         QTRY_COMPARE(timer00->interval(), 4000);
         QVERIFY(timer00->isActive());
         QCOMPARE(sound_.calls.back(), 105);
         for (const TimerSpec& spec : TimerTable) {
             if (spec.id != TimerId::ExitSequence) {
-                QVERIFY2(!form1->timerDriver()->timer(spec.id)->isActive(), spec.name.data());
+                QVERIFY2(!WindowPeek::timerDriver(*form1)->timer(spec.id)->isActive(),
+                         spec.name.data());
             }
         }
         QCOMPARE(quits_, 0);

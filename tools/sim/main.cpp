@@ -94,8 +94,16 @@ std::vector<quillbay::AutoPlayer::GameResult> playAll(std::uint64_t games, std::
                                                       bool impatient, unsigned jobs) {
     std::vector<quillbay::AutoPlayer::GameResult> results(games);
     auto play = [&](unsigned job) {
+        // Each job keeps its results to itself until it is done: neighbouring
+        // games belong to different jobs, and writing them as they end would
+        // have the jobs take the same cache lines from each other.
+        std::vector<quillbay::AutoPlayer::GameResult> own;
+        own.reserve(games / jobs + 1);
         for (std::uint64_t game = job; game < games; game += jobs) {
-            results[game] = playOne(gameSeed(seed, game), impatient);
+            own.push_back(playOne(gameSeed(seed, game), impatient));
+        }
+        for (std::uint64_t i = 0; i < own.size(); ++i) {
+            results[job + i * jobs] = own[i];
         }
     };
     std::vector<std::thread> others;

@@ -3,13 +3,61 @@
 #include "awards.h"
 #include "line_table.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace quillbay {
 
 namespace {
 
+// A set of card cells as bits, box b at bit b.
+constexpr std::uint32_t cellBit(int c, int r) {
+    return 1U << cellBox(c, r);
+}
+
+// Line k's cells, 1 to 12.
+constexpr std::array<std::uint32_t, 13> LineCells = [] {
+    std::array<std::uint32_t, 13> cells{};
+    for (int k = 1; k <= 12; ++k) {
+        for (const CellRef& cell : line(k)) {
+            cells[static_cast<std::size_t>(k)] |= cellBit(cell.c, cell.r);
+        }
+    }
+    return cells;
+}();
+
+// The lines through each cell of the card, as bits: bit k for line k.
+constexpr std::array<std::uint32_t, CardCells + 1> LinesThrough = [] {
+    std::array<std::uint32_t, CardCells + 1> lines{};
+    for (int k = 1; k <= 12; ++k) {
+        for (const CellRef& cell : line(k)) {
+            lines[static_cast<std::size_t>(cellBox(cell.c, cell.r))] |= 1U << k;
+        }
+    }
+    return lines;
+}();
+
 // The undaubed cell of a column (or of the whole card) that brings most lines
 // nearest to completion.
 int bestCell(const GameState& s, int column) {
+    // A blue wild on a column with every cell daubed stays there for the rest of
+    // the spin, and the player looks at it again on every tick.
+    if (column != 0) {
+        bool undaubed = false;
+        for (int r = 1; r <= 5; ++r) {
+            undaubed = undaubed || s.Card(column, r) != 0;
+        }
+        if (!undaubed) {
+            return 0;
+        }
+    }
+    std::uint32_t daubedCells = 0;
+    for (int c = 1; c <= 5; ++c) {
+        for (int r = 1; r <= 5; ++r) {
+            daubedCells |= s.Card(c, r) == 0 ? cellBit(c, r) : 0;
+        }
+    }
     int best = 0;
     int bestScore = -1;
     for (int c = 1; c <= 5; ++c) {
@@ -21,14 +69,12 @@ int bestCell(const GameState& s, int column) {
                 continue;
             }
             int score = 0;
-            for (int k = 1; k <= 12; ++k) {
-                int daubed = 0;
-                bool through = false;
-                for (const CellRef& cell : line(k)) {
-                    daubed += s.Card(cell.c, cell.r) == 0 ? 1 : 0;
-                    through = through || (cell.c == c && cell.r == r);
-                }
-                if (through && s.LineOpen(k)) {
+            auto lines = LinesThrough[static_cast<std::size_t>(cellBox(c, r))];
+            for (; lines != 0; lines &= lines - 1) {
+                const int k = std::countr_zero(lines);
+                if (s.LineOpen(k)) {
+                    const int daubed =
+                        std::popcount(daubedCells & LineCells[static_cast<std::size_t>(k)]);
                     score += daubed * daubed + 1;
                 }
             }
@@ -44,12 +90,7 @@ int bestCell(const GameState& s, int column) {
 } // namespace
 
 bool boardIsIdle(const Board& board) {
-    for (const TimerSpec& spec : TimerTable) {
-        if (spec.id != TimerId::WhiteWildAnimation && board.timers().enabled(spec.id)) {
-            return false;
-        }
-    }
-    return true;
+    return board.timers().noneEnabledBut(TimerId::WhiteWildAnimation);
 }
 
 int daubChoice(const Board& board) {
