@@ -53,10 +53,6 @@
         <translation>vacía</translation>
     </message>
     <message>
-        <source>not open yet</source>
-        <translation>aún sin abrir</translation>
-    </message>
-    <message>
         <source>daubed</source>
         <translation>marcada</translation>
     </message>
@@ -101,16 +97,91 @@
         <translation>comodín blanco usado</translation>
     </message>
     <message>
-        <source>box %1 under the card</source>
-        <translation>casilla %1 bajo el cartón</translation>
-    </message>
-    <message>
         <source>card, row %1, column %2</source>
         <translation>cartón, fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>not open yet</source>
+        <translation>aún sin abrir</translation>
+    </message>
+    <message>
+        <source>box %1 under the card</source>
+        <translation>casilla %1 bajo el cartón</translation>
     </message>
 </context>
 <context>
     <name>BoardNarration</name>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>en el cartón en la fila %1</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>no está en el cartón</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonal desde abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 marcado con el comodín blanco</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 marcado con el comodín azul</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 marcado con GRATIS</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 marcado</translation>
+    </message>
+    <message>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>hoja %1, una hoja bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>hoja %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tirada ganada</numerusform>
+            <numerusform>%n tiradas ganadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>cartón lleno</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partida ha terminado con un total del jugador de %1, un récord</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partida ha terminado con un total del jugador de %1</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
+    </message>
     <message>
         <source>the Continue ship waits in the centre cell, click it first</source>
         <translation>el barco Seguir espera en la casilla central, haz clic en él primero</translation>
@@ -132,22 +203,6 @@
         <translation>la marca está a la vista, las flechas la mueven ahora</translation>
     </message>
     <message>
-        <source>row %1</source>
-        <translation>fila %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>columna %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from top left</source>
-        <translation>la diagonal desde arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>the diagonal from bottom left</source>
-        <translation>la diagonal desde abajo a la izquierda</translation>
-    </message>
-    <message>
         <source>a skull halves the sheet total</source>
         <translation>una calavera reduce a la mitad el total de la hoja</translation>
     </message>
@@ -166,22 +221,6 @@
     <message>
         <source>click a white wild to take it up, then click any number on the card</source>
         <translation>haz clic en un comodín blanco para recogerlo y luego en cualquier número del cartón</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the white wild</source>
-        <translation>%1 marcado con el comodín blanco</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the blue wild</source>
-        <translation>%1 marcado con el comodín azul</translation>
-    </message>
-    <message>
-        <source>%1 daubed with FREE</source>
-        <translation>%1 marcado con GRATIS</translation>
-    </message>
-    <message>
-        <source>%1 daubed</source>
-        <translation>%1 marcado</translation>
     </message>
     <message>
         <source>%1 row %2</source>
@@ -212,21 +251,6 @@
         <translation>GRATIS, %1 de %2</translation>
     </message>
     <message>
-        <source>sheet %1, a bonus sheet</source>
-        <translation>hoja %1, una hoja bonus</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>hoja %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spins won</source>
-        <translation>
-            <numerusform>%n tirada ganada</numerusform>
-            <numerusform>%n tiradas ganadas</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the skull turns into a blue wild</source>
         <translation>la calavera se convierte en un comodín azul</translation>
     </message>
@@ -239,10 +263,6 @@
         <translation>línea, %1, %2 puntos</translation>
     </message>
     <message>
-        <source>full card</source>
-        <translation>cartón lleno</translation>
-    </message>
-    <message>
         <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
         <translation>bonus de hoja %1 puntos y %2 tiradas. El barco Seguir está en la casilla central, haz clic en él para la hoja siguiente</translation>
     </message>
@@ -251,32 +271,12 @@
         <translation>fin de partida. El barco Fin de partida está en la casilla central, haz clic en él para terminar la partida</translation>
     </message>
     <message>
-        <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>la partida ha terminado con un total del jugador de %1, un récord</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>la partida ha terminado con un total del jugador de %1</translation>
-    </message>
-    <message>
         <source>box %1, %2</source>
         <translation>casilla %1, %2</translation>
     </message>
     <message>
-        <source>on the card in row %1</source>
-        <translation>en el cartón en la fila %1</translation>
-    </message>
-    <message>
         <source>already daubed on the card</source>
         <translation>ya marcado en el cartón</translation>
-    </message>
-    <message>
-        <source>not on the card</source>
-        <translation>no está en el cartón</translation>
-    </message>
-    <message>
-        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
-        <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
     </message>
     <message>
         <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Wild</source>
-        <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
+        <extracomment>At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.</extracomment>
         <translation>Comodín</translation>
     </message>
     <message>
@@ -965,10 +965,6 @@ y haz clic abajo para empezar.</translation>
         <translation>Nombre del jugador</translation>
     </message>
     <message>
-        <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Nombre del jugador: escribe uno o elige uno de los siete últimos</translation>
-    </message>
-    <message>
         <source>Click here to Start</source>
         <translation>Empezar aquí</translation>
     </message>
@@ -982,6 +978,13 @@ y haz clic abajo para empezar.</translation>
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>¿Seguro que quieres salir de esta página? Puede que no se guarden los cambios que hiciste.</translation>
     </message>
 </context>
 <context>

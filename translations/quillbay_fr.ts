@@ -53,10 +53,6 @@
         <translation>vide</translation>
     </message>
     <message>
-        <source>not open yet</source>
-        <translation>pas encore ouvert</translation>
-    </message>
-    <message>
         <source>daubed</source>
         <translation>coché</translation>
     </message>
@@ -101,16 +97,91 @@
         <translation>joker blanc utilisé</translation>
     </message>
     <message>
-        <source>box %1 under the card</source>
-        <translation>case %1 sous le carton</translation>
+        <source>card, row %1, column %2</source>
+        <translation>carte, ligne %1, colonne %2</translation>
     </message>
     <message>
-        <source>card, row %1, column %2</source>
-        <translation>carton, rangée %1, colonne %2</translation>
+        <source>not open yet</source>
+        <translation>pas encore ouvert</translation>
+    </message>
+    <message>
+        <source>box %1 under the card</source>
+        <translation>case %1 sous le carton</translation>
     </message>
 </context>
 <context>
     <name>BoardNarration</name>
+    <message>
+        <source>on the card in row %1</source>
+        <translation>sur la carte en ligne %1</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>pas sur la carte</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonale depuis le haut à gauche</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonale depuis le bas à gauche</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 coché avec le joker blanc</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 coché avec le joker bleu</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 coché avec GRATUIT</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 coché</translation>
+    </message>
+    <message>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>feuille %1, une feuille bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>feuille %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tour gagné</numerusform>
+            <numerusform>%n tours gagnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>carte pleine</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partie est finie avec un total du joueur de %1, un meilleur score</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partie est finie avec un total du joueur de %1</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
+    </message>
     <message>
         <source>the Continue ship waits in the centre cell, click it first</source>
         <translation>le navire Continuer attend dans la case du centre, cliquez d’abord dessus</translation>
@@ -132,22 +203,6 @@
         <translation>la marque est affichée, les flèches la déplacent maintenant</translation>
     </message>
     <message>
-        <source>row %1</source>
-        <translation>rangée %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>colonne %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from top left</source>
-        <translation>la diagonale depuis le haut à gauche</translation>
-    </message>
-    <message>
-        <source>the diagonal from bottom left</source>
-        <translation>la diagonale depuis le bas à gauche</translation>
-    </message>
-    <message>
         <source>a skull halves the sheet total</source>
         <translation>une tête de mort divise par deux le total de la feuille</translation>
     </message>
@@ -166,22 +221,6 @@
     <message>
         <source>click a white wild to take it up, then click any number on the card</source>
         <translation>cliquez sur un joker blanc pour le prendre, puis cliquez sur un numéro du carton</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the white wild</source>
-        <translation>%1 coché avec le joker blanc</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the blue wild</source>
-        <translation>%1 coché avec le joker bleu</translation>
-    </message>
-    <message>
-        <source>%1 daubed with FREE</source>
-        <translation>%1 coché avec GRATUIT</translation>
-    </message>
-    <message>
-        <source>%1 daubed</source>
-        <translation>%1 coché</translation>
     </message>
     <message>
         <source>%1 row %2</source>
@@ -212,21 +251,6 @@
         <translation>GRATUIT, %1 sur %2</translation>
     </message>
     <message>
-        <source>sheet %1, a bonus sheet</source>
-        <translation>feuille %1, une feuille bonus</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>feuille %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spins won</source>
-        <translation>
-            <numerusform>%n tour gagné</numerusform>
-            <numerusform>%n tours gagnés</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>the skull turns into a blue wild</source>
         <translation>la tête de mort se change en joker bleu</translation>
     </message>
@@ -239,10 +263,6 @@
         <translation>ligne, %1, %2 points</translation>
     </message>
     <message>
-        <source>full card</source>
-        <translation>carton plein</translation>
-    </message>
-    <message>
         <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
         <translation>bonus de feuille %1 points et %2 tours. Le navire Continuer est dans la case du centre, cliquez dessus pour la feuille suivante</translation>
     </message>
@@ -251,32 +271,12 @@
         <translation>fin de partie. Le navire Fin de partie est dans la case du centre, cliquez dessus pour finir la partie</translation>
     </message>
     <message>
-        <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>la partie est finie avec un total du joueur de %1, un meilleur score</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>la partie est finie avec un total du joueur de %1</translation>
-    </message>
-    <message>
         <source>box %1, %2</source>
         <translation>case %1, %2</translation>
     </message>
     <message>
-        <source>on the card in row %1</source>
-        <translation>sur le carton en rangée %1</translation>
-    </message>
-    <message>
         <source>already daubed on the card</source>
         <translation>déjà coché sur le carton</translation>
-    </message>
-    <message>
-        <source>not on the card</source>
-        <translation>pas sur le carton</translation>
-    </message>
-    <message>
-        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
-        <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
     </message>
     <message>
         <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Wild</source>
-        <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
+        <extracomment>At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.</extracomment>
         <translation>Joker</translation>
     </message>
     <message>
@@ -965,10 +965,6 @@ puis cliquez en bas.</translation>
         <translation>Nom du joueur</translation>
     </message>
     <message>
-        <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Nom du joueur&#xa0;: tapez-en un, ou choisissez l’un des sept derniers</translation>
-    </message>
-    <message>
         <source>Click here to Start</source>
         <translation>Commencer ici</translation>
     </message>
@@ -982,6 +978,13 @@ puis cliquez en bas.</translation>
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites risquent de ne pas être enregistrées.</translation>
     </message>
 </context>
 <context>
