@@ -56,7 +56,8 @@ def main(program, artifacts):
         items = menu_items(frame)
         # Each with its key in German, a link with where it opens.
         for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
-                        "Inhalt\tF1", "Tarnwick\tim Webbrowser des Spiels", "Über Quillbay"):
+                        # the game alone in its folder: its links open the desktop's browser
+                        "Inhalt\tF1", "Tarnwick\tin deinem Webbrowser", "Über Quillbay"):
             assert caption in items, items
         turn_help_pages(game, tree, {
             "title": "Quillbay" + DASH + "Hilfe",
