@@ -56,12 +56,14 @@ def main(program, artifacts):
         items = menu_items(frame)
         # Each with its key in German, a link with where it opens.
         for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
-                        "Inhalt\tF1", "Tarnwick\tim Webbrowser des Spiels", "Über Quillbay"):
+                        # the game alone in its folder: its links open the desktop's browser
+                        "Inhalt\tF1", "Tarnwick\tin deinem Webbrowser", "Über Quillbay"):
             assert caption in items, items
         turn_help_pages(game, tree, {
             "title": "Quillbay" + DASH + "Hilfe",
             "controls": ("Zurück", "Weiter"),
             "page 1": ("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n",
+                       # read without the quotes a synthesiser would name
                        "Wähle im Menü Datei Neues Spiel oder drücke Strg+N."),
             "page 2": "Seite 2 von 6\nLeinen los\n",
             "page 3": "Blauer Joker, Markiert eine beliebige Zahl",
