@@ -5,8 +5,6 @@
 #include "board_events.h"
 #include "board_narration.h"
 #include "box_geometry.h"
-#include "ship.h"
-#include "timers.h"
 #include "focus_mark.h"
 #include "fonts.h"
 #include "game_words.h"
@@ -14,7 +12,9 @@
 #include "mark_place_access.h"
 #include "picture_view.h"
 #include "pictures.h"
+#include "ship.h"
 #include "spoken_notice.h"
+#include "timers.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -225,7 +225,8 @@ QString BoardWidget::whySpinIsRefused() const {
     case Shows::ContinueShip:
         return BoardNarration::tr("the Continue ship waits in the centre cell, click it first");
     case Shows::GameOverShip:
-        return BoardNarration::tr("the Game Over ship waits in the centre cell, click it to end the game");
+        return BoardNarration::tr(
+            "the Game Over ship waits in the centre cell, click it to end the game");
     default:
         break;
     }

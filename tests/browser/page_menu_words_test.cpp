@@ -87,7 +87,8 @@ class PageMenuWordsTest : public QObject {
             QVERIFY(page != nullptr);
             QTest::mouseClick(page, Qt::RightButton, {},
                               QPoint(page->width() / 2, page->height() - 20));
-            QTest::qWaitFor(menuShown, 1000);
+            // Not shown within the second: the loop clicks again.
+            static_cast<void>(QTest::qWaitFor(menuShown, 1000));
         }
         QVERIFY(menuShown());
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

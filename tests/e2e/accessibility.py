@@ -108,7 +108,8 @@ def main(program, artifacts):
         assert is_window(form3), form3.getRoleName()
         boxes = [n for n in walk(form3) if n.getRoleName() == "combo box"]
         assert [name(b) for b in boxes] == ["Select"], boxes
-        assert description(boxes[0]).startswith("Player's name"), description(boxes[0])
+        assert description(boxes[0]) == ("Type a name, or pick one of the last seven with Up "
+                                         "and Down"), description(boxes[0])
         game.type("Ann")
         game.key("Return")
         # The labels follow their values: the first draw takes a spin.

@@ -112,6 +112,7 @@ class Board:
             try:
                 role = node.getRoleName()
                 text = description(node)
+                parent_role = fresh(node.parent).getRoleName() if role == "label" else None
             except GLib.GError as error:
                 if gone(error):
                     continue
@@ -123,7 +124,8 @@ class Board:
                 self.boxes[(int(card.group(1)) - 1) * 5 + int(card.group(2))] = node
             elif reel:
                 self.boxes[25 + int(reel.group(1))] = node
-            elif role == "label":
+            elif role == "label" and parent_role != "notification":
+                # (A notification's label is words said, not a score.)
                 heading = re.fullmatch(r"(.*) (\d+)", name(node))
                 if heading:
                     self.labels[heading.group(1)] = node

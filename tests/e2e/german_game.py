@@ -54,13 +54,17 @@ def main(program, artifacts):
         # The menus read in German.
         assert menu_captions(frame) == ["Datei", "Hilfe"], menu_captions(frame)
         items = menu_items(frame)
-        for caption in ("Neues Spiel", "Bestenliste", "Beenden", "Inhalt", "Über Quillbay"):
+        # Each with its key in German, a link with where it opens.
+        for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
+                        # the game alone in its folder: its links open the desktop's browser
+                        "Inhalt\tF1", "Tarnwick\tin deinem Webbrowser", "Über Quillbay"):
             assert caption in items, items
         turn_help_pages(game, tree, {
             "title": "Quillbay" + DASH + "Hilfe",
             "controls": ("Zurück", "Weiter"),
             "page 1": ("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n",
-                       "Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N."),
+                       # read without the quotes a synthesiser would name
+                       "Wähle im Menü Datei Neues Spiel oder drücke Strg+N."),
             "page 2": "Seite 2 von 6\nLeinen los\n",
             "page 3": "Blauer Joker, Markiert eine beliebige Zahl",
         })
