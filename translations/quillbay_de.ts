@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>„Über Quillbay“ schließen</translation>
+        <translation>„Über das Spiel“ schließen</translation>
     </message>
 </context>
 <context>
@@ -97,16 +97,16 @@
         <translation>benutzter weißer Joker</translation>
     </message>
     <message>
-        <source>reel, column %1</source>
-        <translation>Walze, Spalte %1</translation>
-    </message>
-    <message>
         <source>card, row %1, column %2</source>
         <translation>Karte, Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>not open yet</source>
         <translation>noch nicht offen</translation>
+    </message>
+    <message>
+        <source>box %1 under the card</source>
+        <translation>Feld %1 unter der Karte</translation>
     </message>
 </context>
 <context>
@@ -134,34 +134,6 @@
     <message>
         <source>the diagonal from bottom left</source>
         <translation>die Diagonale von unten links</translation>
-    </message>
-    <message>
-        <source>reel %1: %2</source>
-        <translation>Walze %1: %2</translation>
-    </message>
-    <message>
-        <source>sheet total halved to %1</source>
-        <translation>Blattsumme halbiert auf %1</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>a free spin; it marks any number in its column</source>
-        <translation>eine Freidrehung; es markiert eine beliebige Zahl seiner Spalte</translation>
-    </message>
-    <message>
-        <source>marks any number in its column</source>
-        <translation>markiert eine beliebige Zahl seiner Spalte</translation>
-    </message>
-    <message>
-        <source>click it to take it up</source>
-        <translation>klick ihn an, um ihn aufzunehmen</translation>
     </message>
     <message>
         <source>%1 daubed with the white wild</source>
@@ -195,28 +167,8 @@
         </translation>
     </message>
     <message>
-        <source>reel %1: the skull turns into a blue wild</source>
-        <translation>Walze %1: der Totenkopf wird zum blauen Joker</translation>
-    </message>
-    <message>
-        <source>white wild taken up: click any number on the card</source>
-        <translation>weißer Joker aufgenommen: klick eine beliebige Zahl der Karte an</translation>
-    </message>
-    <message>
-        <source>line: %1, %2 points</source>
-        <translation>Reihe: %1, %2 Punkte</translation>
-    </message>
-    <message>
         <source>full card</source>
         <translation>volle Karte</translation>
-    </message>
-    <message>
-        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
-        <translation>Blattbonus %1 Punkte und %2 Drehungen; das Weiter-Schiff steht im mittleren Feld: klick es an für das nächste Blatt</translation>
-    </message>
-    <message>
-        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
-        <translation>Spielende: das Spielende-Schiff steht im mittleren Feld; klick es an, um das Spiel zu beenden</translation>
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1, a high score</source>
@@ -231,8 +183,108 @@
         <translation>Drehungen übrig %1, Blattsumme %2, Gesamtsumme %3, Höchste Punktzahl %4, Blatt Nr. %5, FREI-Symbole %6 von %7</translation>
     </message>
     <message>
-        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
-        <translation>zählt die FREI-Symbole dieses Blatts bis drei: das dritte und jedes weitere bringt eine Freidrehung</translation>
+        <source>the Continue ship waits in the centre cell, click it first</source>
+        <translation>das Weiter-Schiff wartet im mittleren Feld, klick es zuerst an</translation>
+    </message>
+    <message>
+        <source>the Game Over ship waits in the centre cell, click it to end the game</source>
+        <translation>das Spielende-Schiff wartet im mittleren Feld, klick es an, um das Spiel zu beenden</translation>
+    </message>
+    <message>
+        <source>no game is running, Ctrl N starts one</source>
+        <translation>kein Spiel läuft, Strg N startet eines</translation>
+    </message>
+    <message>
+        <source>wait, a line is being shown</source>
+        <translation>warte, eine Reihe wird gezeigt</translation>
+    </message>
+    <message>
+        <source>the mark is shown, the arrows now move it</source>
+        <translation>die Markierung ist zu sehen, die Pfeiltasten bewegen sie jetzt</translation>
+    </message>
+    <message>
+        <source>a skull halves the sheet total</source>
+        <translation>ein Totenkopf halbiert die Blattsumme</translation>
+    </message>
+    <message>
+        <source>the third FREE of a sheet and every one after it gives a free spin and marks any number in its column</source>
+        <translation>das dritte FREI eines Blatts und jedes weitere bringt eine Freidrehung und markiert eine beliebige Zahl seiner Spalte</translation>
+    </message>
+    <message>
+        <source>MONEY adds %1 points</source>
+        <translation>GELD bringt %1 Punkte</translation>
+    </message>
+    <message>
+        <source>a blue wild marks any number in its column</source>
+        <translation>ein blauer Joker markiert eine beliebige Zahl seiner Spalte</translation>
+    </message>
+    <message>
+        <source>click a white wild to take it up, then click any number on the card</source>
+        <translation>klick einen weißen Joker an, um ihn aufzunehmen, dann eine beliebige Zahl der Karte</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 already daubed</source>
+        <translation>%1 schon markiert</translation>
+    </message>
+    <message>
+        <source>%1 not on the card</source>
+        <translation>%1 nicht auf der Karte</translation>
+    </message>
+    <message>
+        <source>skull, total %1</source>
+        <translation>Totenkopf, Summe %1</translation>
+    </message>
+    <message>
+        <source>MONEY, %1 points</source>
+        <translation>GELD, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>FREE, spin won</source>
+        <translation>FREI, Drehung gewonnen</translation>
+    </message>
+    <message>
+        <source>FREE, %1 of %2</source>
+        <translation>FREI, %1 von %2</translation>
+    </message>
+    <message>
+        <source>the skull turns into a blue wild</source>
+        <translation>der Totenkopf wird zum blauen Joker</translation>
+    </message>
+    <message>
+        <source>white wild taken up, click any number on the card</source>
+        <translation>weißer Joker aufgenommen, klick eine beliebige Zahl der Karte an</translation>
+    </message>
+    <message>
+        <source>line, %1, %2 points</source>
+        <translation>Reihe, %1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
+        <translation>Blattbonus %1 Punkte und %2 Drehungen. Das Weiter-Schiff steht im mittleren Feld, klick es an für das nächste Blatt</translation>
+    </message>
+    <message>
+        <source>game over. The Game Over ship is in the centre cell, click it to end the game</source>
+        <translation>Spielende. Das Spielende-Schiff steht im mittleren Feld, klick es an, um das Spiel zu beenden</translation>
+    </message>
+    <message>
+        <source>box %1, %2</source>
+        <translation>Feld %1, %2</translation>
+    </message>
+    <message>
+        <source>already daubed on the card</source>
+        <translation>auf der Karte schon markiert</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
+        <translation>zählt die FREI-Symbole dieses Blatts bis drei, das dritte und jedes weitere bringt eine Freidrehung</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Auf Wiedersehen</translation>
     </message>
 </context>
 <context>
@@ -254,7 +306,7 @@
     </message>
     <message>
         <source>Wild</source>
-        <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
+        <extracomment>At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.</extracomment>
         <translation>Joker</translation>
     </message>
     <message>
@@ -358,8 +410,8 @@ Weitere Argumente gibt es nicht; quillbay(6) beschreibt die Tasten und Dateien.<
         <translation>Diese Seite konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>„Zurück“ führt zur vorigen Seite; „Startseite“ öffnet die Startseite.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Links oder „Zurück“ führt zur vorigen Seite, Alt+Pos1 oder „Startseite“ öffnet die Startseite, und Esc schließt den Browser.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +760,24 @@ markiert sie</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, leer</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Deine Summe von %1 steht auf Platz %2. Weiter (Eingabetaste) speichert sie; Esc verwirft sie</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Bestenliste. Deine Summe von %1 steht auf Platz %2, die Eingabetaste speichert sie, Esc verwirft sie</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Bestenliste. Eingabetaste oder Esc schließt sie</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Deine Summe steht jetzt auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Deine Summe kommt nicht in die Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -760,8 +820,11 @@ markiert sie</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>in deinem Webbrowser</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>im Webbrowser des Spiels</translation>
     </message>
 </context>
 <context>
@@ -863,7 +926,6 @@ markiert sie</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>%1 konnte nicht in %2 gespeichert werden: Eine andere Kopie des Spiels speichert gerade. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
@@ -903,12 +965,12 @@ dann klick unten auf „Hier starten“.</translation>
         <translation>Dein Name</translation>
     </message>
     <message>
-        <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Dein Name: einen eintippen oder einen der letzten sieben wählen</translation>
-    </message>
-    <message>
         <source>Click here to Start</source>
         <translation>Hier starten</translation>
+    </message>
+    <message>
+        <source>Type a name, or pick one of the last seven with Up and Down</source>
+        <translation>Gib einen Namen ein oder wähle mit Auf und Ab einen der letzten sieben</translation>
     </message>
 </context>
 <context>
@@ -916,6 +978,13 @@ dann klick unten auf „Hier starten“.</translation>
     <message>
         <source>Ctrl</source>
         <translation>Strg</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Möchtest du diese Seite wirklich verlassen? Deine Änderungen gehen vielleicht verloren.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1175,10 @@ Symbol an</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Symbole: Blauer Joker, Weißer Joker und Schiff</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Drück eine beliebige Taste, um die Segel zu setzen, oder die Pfeiltasten, um die Symbole zu lesen</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1192,7 @@ Symbol an</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Über Quillbay</translation>
+        <translation>Über das Spiel</translation>
     </message>
     <message>
         <source>Help</source>

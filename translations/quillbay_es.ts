@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Cerrar «Acerca de Quillbay»</translation>
+        <translation>Cerrar «Acerca del juego»</translation>
     </message>
 </context>
 <context>
@@ -97,16 +97,16 @@
         <translation>comodín blanco usado</translation>
     </message>
     <message>
-        <source>reel, column %1</source>
-        <translation>rodillo, columna %1</translation>
-    </message>
-    <message>
         <source>card, row %1, column %2</source>
         <translation>cartón, fila %1, columna %2</translation>
     </message>
     <message>
         <source>not open yet</source>
         <translation>aún sin abrir</translation>
+    </message>
+    <message>
+        <source>box %1 under the card</source>
+        <translation>casilla %1 bajo el cartón</translation>
     </message>
 </context>
 <context>
@@ -134,34 +134,6 @@
     <message>
         <source>the diagonal from bottom left</source>
         <translation>la diagonal desde abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>reel %1: %2</source>
-        <translation>rodillo %1: %2</translation>
-    </message>
-    <message>
-        <source>sheet total halved to %1</source>
-        <translation>total de la hoja reducido a la mitad, %1</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 puntos</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>a free spin; it marks any number in its column</source>
-        <translation>una tirada gratis; marca un número cualquiera de su columna</translation>
-    </message>
-    <message>
-        <source>marks any number in its column</source>
-        <translation>marca un número cualquiera de su columna</translation>
-    </message>
-    <message>
-        <source>click it to take it up</source>
-        <translation>haz clic para recogerlo</translation>
     </message>
     <message>
         <source>%1 daubed with the white wild</source>
@@ -195,28 +167,8 @@
         </translation>
     </message>
     <message>
-        <source>reel %1: the skull turns into a blue wild</source>
-        <translation>rodillo %1: la calavera se convierte en un comodín azul</translation>
-    </message>
-    <message>
-        <source>white wild taken up: click any number on the card</source>
-        <translation>comodín blanco recogido: pulsa cualquier número del cartón</translation>
-    </message>
-    <message>
-        <source>line: %1, %2 points</source>
-        <translation>línea: %1, %2 puntos</translation>
-    </message>
-    <message>
         <source>full card</source>
         <translation>cartón lleno</translation>
-    </message>
-    <message>
-        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
-        <translation>bonus de hoja %1 puntos y %2 tiradas; el barco Seguir está en la casilla central: púlsalo para la hoja siguiente</translation>
-    </message>
-    <message>
-        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
-        <translation>fin de partida: el barco Fin de partida está en la casilla central; púlsalo para terminar la partida</translation>
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1, a high score</source>
@@ -231,8 +183,108 @@
         <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
     </message>
     <message>
-        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
-        <translation>cuenta los símbolos GRATIS de esta hoja hasta tres: el tercero y cada uno de los siguientes dan una tirada gratis</translation>
+        <source>the Continue ship waits in the centre cell, click it first</source>
+        <translation>el barco Seguir espera en la casilla central, haz clic en él primero</translation>
+    </message>
+    <message>
+        <source>the Game Over ship waits in the centre cell, click it to end the game</source>
+        <translation>el barco Fin de partida espera en la casilla central, haz clic en él para terminar la partida</translation>
+    </message>
+    <message>
+        <source>no game is running, Ctrl N starts one</source>
+        <translation>no hay ninguna partida, pulsa Ctrl N para empezar una</translation>
+    </message>
+    <message>
+        <source>wait, a line is being shown</source>
+        <translation>espera, se está mostrando una línea</translation>
+    </message>
+    <message>
+        <source>the mark is shown, the arrows now move it</source>
+        <translation>la marca está a la vista, las flechas la mueven ahora</translation>
+    </message>
+    <message>
+        <source>a skull halves the sheet total</source>
+        <translation>una calavera reduce a la mitad el total de la hoja</translation>
+    </message>
+    <message>
+        <source>the third FREE of a sheet and every one after it gives a free spin and marks any number in its column</source>
+        <translation>el tercer GRATIS de una hoja y cada uno de los siguientes dan una tirada gratis y marcan un número cualquiera de su columna</translation>
+    </message>
+    <message>
+        <source>MONEY adds %1 points</source>
+        <translation>DINERO suma %1 puntos</translation>
+    </message>
+    <message>
+        <source>a blue wild marks any number in its column</source>
+        <translation>un comodín azul marca un número cualquiera de su columna</translation>
+    </message>
+    <message>
+        <source>click a white wild to take it up, then click any number on the card</source>
+        <translation>haz clic en un comodín blanco para recogerlo y luego en cualquier número del cartón</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1 fila %2</translation>
+    </message>
+    <message>
+        <source>%1 already daubed</source>
+        <translation>%1 ya marcado</translation>
+    </message>
+    <message>
+        <source>%1 not on the card</source>
+        <translation>%1 no está en el cartón</translation>
+    </message>
+    <message>
+        <source>skull, total %1</source>
+        <translation>calavera, total %1</translation>
+    </message>
+    <message>
+        <source>MONEY, %1 points</source>
+        <translation>DINERO, %1 puntos</translation>
+    </message>
+    <message>
+        <source>FREE, spin won</source>
+        <translation>GRATIS, tirada ganada</translation>
+    </message>
+    <message>
+        <source>FREE, %1 of %2</source>
+        <translation>GRATIS, %1 de %2</translation>
+    </message>
+    <message>
+        <source>the skull turns into a blue wild</source>
+        <translation>la calavera se convierte en un comodín azul</translation>
+    </message>
+    <message>
+        <source>white wild taken up, click any number on the card</source>
+        <translation>comodín blanco recogido, haz clic en cualquier número del cartón</translation>
+    </message>
+    <message>
+        <source>line, %1, %2 points</source>
+        <translation>línea, %1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
+        <translation>bonus de hoja %1 puntos y %2 tiradas. El barco Seguir está en la casilla central, haz clic en él para la hoja siguiente</translation>
+    </message>
+    <message>
+        <source>game over. The Game Over ship is in the centre cell, click it to end the game</source>
+        <translation>fin de partida. El barco Fin de partida está en la casilla central, haz clic en él para terminar la partida</translation>
+    </message>
+    <message>
+        <source>box %1, %2</source>
+        <translation>casilla %1, %2</translation>
+    </message>
+    <message>
+        <source>already daubed on the card</source>
+        <translation>ya marcado en el cartón</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
+        <translation>cuenta los símbolos GRATIS de esta hoja hasta tres, el tercero y cada uno de los siguientes dan una tirada gratis</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Adiós</translation>
     </message>
 </context>
 <context>
@@ -254,7 +306,7 @@
     </message>
     <message>
         <source>Wild</source>
-        <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
+        <extracomment>At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.</extracomment>
         <translation>Comodín</translation>
     </message>
     <message>
@@ -358,8 +410,8 @@ No admite otros argumentos; quillbay(6) explica sus teclas y sus archivos.</tran
         <translation>No se pudo abrir esta página</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>«Atrás» vuelve a la página anterior; «Inicio» abre la página de inicio.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Izquierda o «Atrás» vuelve a la página anterior, Alt+Inicio o «Inicio» abre la página de inicio, y Escape cierra el navegador.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +760,24 @@ para marcarlo</translation>
         <translation>Seguir</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vacío</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Tu total de %1 queda en el puesto %2. Seguir (Intro) lo guarda; Escape lo deja fuera</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Récords. Tu total de %1 queda en el puesto %2, Intro lo guarda, Escape lo deja fuera</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Récords. Intro o Escape cierra la tabla</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Tu total queda guardado en el puesto %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Tu total queda fuera de los récords</translation>
     </message>
 </context>
 <context>
@@ -760,8 +820,11 @@ para marcarlo</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>en tu navegador web</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>en el navegador web del juego</translation>
     </message>
 </context>
 <context>
@@ -863,7 +926,6 @@ para marcarlo</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>No se pudo guardar %1 en %2: otra copia del juego está guardando. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
@@ -903,12 +965,12 @@ y haz clic abajo para empezar.</translation>
         <translation>Nombre del jugador</translation>
     </message>
     <message>
-        <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Nombre del jugador: escribe uno o elige uno de los siete últimos</translation>
-    </message>
-    <message>
         <source>Click here to Start</source>
         <translation>Empezar aquí</translation>
+    </message>
+    <message>
+        <source>Type a name, or pick one of the last seven with Up and Down</source>
+        <translation>Escribe un nombre o elige uno de los siete últimos con Arriba y Abajo</translation>
     </message>
 </context>
 <context>
@@ -916,6 +978,13 @@ y haz clic abajo para empezar.</translation>
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>¿Seguro que quieres salir de esta página? Puede que no se guarden los cambios que hiciste.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1175,10 @@ un símbolo</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Símbolos: Comodín azul, Comodín blanco y Barco</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Pulsa cualquier tecla para zarpar, o las flechas para leer los símbolos</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1192,7 @@ un símbolo</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>Acerca de Quillbay</translation>
+        <translation>Acerca del juego</translation>
     </message>
     <message>
         <source>Help</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Close About</source>
-        <translation>Fermer «&#xa0;À propos de Quillbay&#xa0;»</translation>
+        <translation>Fermer «&#xa0;À propos du jeu&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -97,16 +97,16 @@
         <translation>joker blanc utilisé</translation>
     </message>
     <message>
-        <source>reel, column %1</source>
-        <translation>rouleau, colonne %1</translation>
-    </message>
-    <message>
         <source>card, row %1, column %2</source>
         <translation>carte, ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>not open yet</source>
         <translation>pas encore ouvert</translation>
+    </message>
+    <message>
+        <source>box %1 under the card</source>
+        <translation>case %1 sous le carton</translation>
     </message>
 </context>
 <context>
@@ -134,34 +134,6 @@
     <message>
         <source>the diagonal from bottom left</source>
         <translation>la diagonale depuis le bas à gauche</translation>
-    </message>
-    <message>
-        <source>reel %1: %2</source>
-        <translation>rouleau %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>sheet total halved to %1</source>
-        <translation>total de la feuille réduit de moitié à %1</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>a free spin; it marks any number in its column</source>
-        <translation>un tour gratuit&#xa0;; il coche un numéro au choix de sa colonne</translation>
-    </message>
-    <message>
-        <source>marks any number in its column</source>
-        <translation>coche un numéro au choix de sa colonne</translation>
-    </message>
-    <message>
-        <source>click it to take it up</source>
-        <translation>cliquez-le pour le prendre</translation>
     </message>
     <message>
         <source>%1 daubed with the white wild</source>
@@ -195,28 +167,8 @@
         </translation>
     </message>
     <message>
-        <source>reel %1: the skull turns into a blue wild</source>
-        <translation>rouleau %1&#xa0;: la tête de mort se change en joker bleu</translation>
-    </message>
-    <message>
-        <source>white wild taken up: click any number on the card</source>
-        <translation>joker blanc pris en main&#xa0;: cliquez un numéro de la carte</translation>
-    </message>
-    <message>
-        <source>line: %1, %2 points</source>
-        <translation>ligne&#xa0;: %1, %2 points</translation>
-    </message>
-    <message>
         <source>full card</source>
         <translation>carte pleine</translation>
-    </message>
-    <message>
-        <source>sheet bonus %1 points and %2 spins; the Continue ship is in the centre cell: click it for the next sheet</source>
-        <translation>bonus de feuille %1 points et %2 tours&#xa0;; le navire Continuer est dans la case du centre&#xa0;: cliquez-le pour la feuille suivante</translation>
-    </message>
-    <message>
-        <source>game over: the Game Over ship is in the centre cell; click it to end the game</source>
-        <translation>fin de partie&#xa0;: le navire Fin de partie est dans la case du centre&#xa0;; cliquez-le pour finir la partie</translation>
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1, a high score</source>
@@ -231,8 +183,108 @@
         <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
     </message>
     <message>
-        <source>counts the FREE symbols of this sheet towards three: the third and every one after it gives a free spin</source>
-        <translation>compte les symboles GRATUIT de cette feuille jusqu’à trois&#xa0;: le troisième et chacun des suivants donnent un tour gratuit</translation>
+        <source>the Continue ship waits in the centre cell, click it first</source>
+        <translation>le navire Continuer attend dans la case du centre, cliquez d’abord dessus</translation>
+    </message>
+    <message>
+        <source>the Game Over ship waits in the centre cell, click it to end the game</source>
+        <translation>le navire Fin de partie attend dans la case du centre, cliquez dessus pour finir la partie</translation>
+    </message>
+    <message>
+        <source>no game is running, Ctrl N starts one</source>
+        <translation>aucune partie en cours, Ctrl N en commence une</translation>
+    </message>
+    <message>
+        <source>wait, a line is being shown</source>
+        <translation>attendez, une ligne est montrée</translation>
+    </message>
+    <message>
+        <source>the mark is shown, the arrows now move it</source>
+        <translation>la marque est affichée, les flèches la déplacent maintenant</translation>
+    </message>
+    <message>
+        <source>a skull halves the sheet total</source>
+        <translation>une tête de mort divise par deux le total de la feuille</translation>
+    </message>
+    <message>
+        <source>the third FREE of a sheet and every one after it gives a free spin and marks any number in its column</source>
+        <translation>le troisième GRATUIT d’une feuille et chacun des suivants donnent un tour gratuit et cochent un numéro au choix de leur colonne</translation>
+    </message>
+    <message>
+        <source>MONEY adds %1 points</source>
+        <translation>ARGENT ajoute %1 points</translation>
+    </message>
+    <message>
+        <source>a blue wild marks any number in its column</source>
+        <translation>un joker bleu coche un numéro au choix de sa colonne</translation>
+    </message>
+    <message>
+        <source>click a white wild to take it up, then click any number on the card</source>
+        <translation>cliquez sur un joker blanc pour le prendre, puis cliquez sur un numéro du carton</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <translation>%1 rangée %2</translation>
+    </message>
+    <message>
+        <source>%1 already daubed</source>
+        <translation>%1 déjà coché</translation>
+    </message>
+    <message>
+        <source>%1 not on the card</source>
+        <translation>%1 pas sur le carton</translation>
+    </message>
+    <message>
+        <source>skull, total %1</source>
+        <translation>tête de mort, total %1</translation>
+    </message>
+    <message>
+        <source>MONEY, %1 points</source>
+        <translation>ARGENT, %1 points</translation>
+    </message>
+    <message>
+        <source>FREE, spin won</source>
+        <translation>GRATUIT, tour gagné</translation>
+    </message>
+    <message>
+        <source>FREE, %1 of %2</source>
+        <translation>GRATUIT, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the skull turns into a blue wild</source>
+        <translation>la tête de mort se change en joker bleu</translation>
+    </message>
+    <message>
+        <source>white wild taken up, click any number on the card</source>
+        <translation>joker blanc pris en main, cliquez sur un numéro du carton</translation>
+    </message>
+    <message>
+        <source>line, %1, %2 points</source>
+        <translation>ligne, %1, %2 points</translation>
+    </message>
+    <message>
+        <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
+        <translation>bonus de feuille %1 points et %2 tours. Le navire Continuer est dans la case du centre, cliquez dessus pour la feuille suivante</translation>
+    </message>
+    <message>
+        <source>game over. The Game Over ship is in the centre cell, click it to end the game</source>
+        <translation>fin de partie. Le navire Fin de partie est dans la case du centre, cliquez dessus pour finir la partie</translation>
+    </message>
+    <message>
+        <source>box %1, %2</source>
+        <translation>case %1, %2</translation>
+    </message>
+    <message>
+        <source>already daubed on the card</source>
+        <translation>déjà coché sur le carton</translation>
+    </message>
+    <message>
+        <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>
+        <translation>compte les symboles GRATUIT de cette feuille jusqu’à trois, le troisième et chacun des suivants donnent un tour gratuit</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Au revoir</translation>
     </message>
 </context>
 <context>
@@ -254,7 +306,7 @@
     </message>
     <message>
         <source>Wild</source>
-        <extracomment>At the heart of the blue wild, 22 pixels wide.</extracomment>
+        <extracomment>At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.</extracomment>
         <translation>Joker</translation>
     </message>
     <message>
@@ -358,8 +410,8 @@ Il ne prend aucun autre argument&#xa0;; quillbay(6) décrit ses touches et ses f
         <translation>Cette page n’a pas pu être ouverte</translation>
     </message>
     <message>
-        <source>Back returns to the page before; Home opens the home page.</source>
-        <translation>«&#xa0;Précédent&#xa0;» ramène à la page précédente&#xa0;; «&#xa0;Accueil&#xa0;» ouvre la page d’accueil.</translation>
+        <source>Alt+Left or Back returns to the page before, Alt+Home or Home opens the home page, and Escape closes the browser.</source>
+        <translation>Alt+Gauche ou «&#xa0;Précédent&#xa0;» ramène à la page précédente, Alt+Début ou «&#xa0;Accueil&#xa0;» ouvre la page d’accueil, et Échap ferme le navigateur.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +760,24 @@ pour le cocher</translation>
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>High scores</source>
-        <translation>Meilleurs scores</translation>
-    </message>
-    <message>
         <source>%1, empty</source>
         <translation>%1, vide</translation>
     </message>
     <message>
-        <source>Your total of %1 stands in place %2. Continue (Return) saves it; Escape leaves it out</source>
-        <translation>Votre total de %1 arrive en position %2. Continuer (Entrée) l’enregistre&#xa0;; Échap ne l’enregistre pas</translation>
+        <source>High scores. Your total of %1 stands in place %2, Return saves it, Escape leaves it out</source>
+        <translation>Meilleurs scores. Votre total de %1 arrive en position %2, Entrée l’enregistre, Échap ne l’enregistre pas</translation>
+    </message>
+    <message>
+        <source>High scores. Return or Escape closes</source>
+        <translation>Meilleurs scores. Entrée ou Échap ferme le tableau</translation>
+    </message>
+    <message>
+        <source>Your total is saved in place %1</source>
+        <translation>Votre total est enregistré en position %1</translation>
+    </message>
+    <message>
+        <source>Your total is left out of the high scores</source>
+        <translation>Votre total n’est pas inscrit au tableau des meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -760,8 +820,11 @@ pour le cocher</translation>
     </message>
     <message>
         <source>in your web browser</source>
-        <extracomment>A Help menu link&apos;s page opens in the desktop&apos;s own web browser, the game&apos;s being not installed.</extracomment>
         <translation>dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>in the web browser</source>
+        <translation>dans le navigateur web du jeu</translation>
     </message>
 </context>
 <context>
@@ -863,7 +926,6 @@ pour le cocher</translation>
     </message>
     <message>
         <source>%1 could not be saved to %2: another copy of the game is saving. Try again in a moment.</source>
-        <extracomment>%1 names what failed (&quot;The high scores&quot;, &quot;The player list&quot;), %2 the file.</extracomment>
         <translation>Impossible d’enregistrer %1 dans %2&#xa0;: une autre copie du jeu est en train d’enregistrer. Réessayez dans un instant.</translation>
     </message>
     <message>
@@ -903,12 +965,12 @@ puis cliquez en bas.</translation>
         <translation>Nom du joueur</translation>
     </message>
     <message>
-        <source>Player&apos;s name: type one, or pick one of the last seven</source>
-        <translation>Nom du joueur&#xa0;: tapez-en un, ou choisissez l’un des sept derniers</translation>
-    </message>
-    <message>
         <source>Click here to Start</source>
         <translation>Commencer ici</translation>
+    </message>
+    <message>
+        <source>Type a name, or pick one of the last seven with Up and Down</source>
+        <translation>Tapez un nom, ou choisissez l’un des sept derniers avec Haut et Bas</translation>
     </message>
 </context>
 <context>
@@ -916,6 +978,13 @@ puis cliquez en bas.</translation>
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites risquent de ne pas être enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1175,10 @@ un symbole</translation>
         <source>Symbols: Blue Wild, White Wild and Ship</source>
         <translation>Symboles&#xa0;: Joker bleu, Joker blanc et Navire</translation>
     </message>
+    <message>
+        <source>Press any key to set sail, or the arrows to read the symbols</source>
+        <translation>Appuyez sur une touche pour prendre la mer, ou sur les flèches pour lire les symboles</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -1119,7 +1192,7 @@ un symbole</translation>
     <name>WindowTitles</name>
     <message>
         <source>About</source>
-        <translation>À propos de Quillbay</translation>
+        <translation>À propos du jeu</translation>
     </message>
     <message>
         <source>Help</source>

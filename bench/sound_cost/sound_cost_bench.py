@@ -18,7 +18,7 @@ here = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(here, "..", "idle"))
 from game_session import Game, wait_for  # noqa: E402
-from idle_bench import TICKS, plays_sound, sound_server_pid  # noqa: E402
+from idle_bench import TICKS, listening_pid, plays_sound, sound_server_pid  # noqa: E402
 
 
 def thread_switches(pid):
@@ -65,8 +65,23 @@ def measure(pids, seconds, step=0.05):
     return figures
 
 
+def server_pids():
+    """The sound server's processes: PulseAudio; or PipeWire's pulse server and
+    the PipeWire daemon that runs the graph it feeds, whose socket lies beside."""
+    pids = [sound_server_pid()]
+    graph = listening_pid(os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""), "pipewire-0"))
+    if graph is not None and graph not in pids:
+        pids.append(graph)
+    return pids
+
+
+def summed(figures, pids):
+    """Wake-ups per second and CPU percent of some processes together."""
+    return tuple(sum(figures[pid][i] for pid in pids) for i in range(2))
+
+
 def main(program, seconds):
-    server = sound_server_pid()
+    servers = server_pids()
     folder = tempfile.mkdtemp(prefix="quillbay-sound-cost-")
     rows = []
     try:
@@ -90,20 +105,20 @@ def main(program, seconds):
             spinner = threading.Thread(target=spin)
             spinner.start()
             try:
-                figures = measure([pid, server], seconds)
+                figures = measure([pid, *servers], seconds)
             finally:
                 spinning.set()
                 spinner.join()
-            rows.append(("in play, a spin every 6 s", *figures[pid], *figures[server]))
+            rows.append(("in play, a spin every 6 s", *figures[pid], *summed(figures, servers)))
             wait_for(lambda: not plays_sound(pid), timeout=60, what="the stream to close")
-            figures = measure([pid, server], 10)
-            rows.append(("board at rest, after", *figures[pid], *figures[server]))
+            figures = measure([pid, *servers], 10)
+            rows.append(("board at rest, after", *figures[pid], *summed(figures, servers)))
         finally:
             game.stop()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    print(f"sound server pid {server}")
+    print(f"sound server pids {' '.join(map(str, servers))}")
     print(f"{'':28} {'wake-ups/s':>10} {'CPU %':>7} {'server wake-ups/s':>18} "
           f"{'server CPU %':>13}")
     for name, wakeups, cpu, server_wakeups, server_cpu in rows:

@@ -5,8 +5,6 @@
 #include "board_events.h"
 #include "board_narration.h"
 #include "box_geometry.h"
-#include "ship.h"
-#include "timers.h"
 #include "focus_mark.h"
 #include "fonts.h"
 #include "game_words.h"
@@ -14,14 +12,19 @@
 #include "mark_place_access.h"
 #include "picture_view.h"
 #include "pictures.h"
+#include "ship.h"
 #include "spoken_notice.h"
+#include "timers.h"
 #include "twips.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quillbay {
 
@@ -222,7 +225,8 @@ QString BoardWidget::whySpinIsRefused() const {
     case Shows::ContinueShip:
         return BoardNarration::tr("the Continue ship waits in the centre cell, click it first");
     case Shows::GameOverShip:
-        return BoardNarration::tr("the Game Over ship waits in the centre cell, click it to end the game");
+        return BoardNarration::tr(
+            "the Game Over ship waits in the centre cell, click it to end the game");
     default:
         break;
     }
@@ -391,13 +395,23 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (background_.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(0, 0, background_);
+    // Qt's painter hands a picture of more than about a hundred lines to painting
+    // threads of its own, and each of them wakes once more, half a minute later,
+    // to end: the map is drawn in narrower bands, on this thread alone.
+    constexpr int BandLines = 64;
+    for (const QRect& piece : event->region()) {
+        for (int top = piece.top(); top <= piece.bottom(); top += BandLines) {
+            const QRect band(piece.left(), top, piece.width(),
+                             std::min(BandLines, piece.bottom() + 1 - top));
+            painter.drawPixmap(band, background_, band);
+        }
+    }
 }
 
 } // namespace quillbay

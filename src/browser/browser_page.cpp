@@ -2,6 +2,7 @@
 
 #include "dead_link_page.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
@@ -106,6 +107,21 @@ void BrowserPage::replaceErrorPage() {
                 triggerAction(QWebEnginePage::Reload);
             }
         });
+}
+
+void BrowserPage::javaScriptAlert(const QUrl& /*securityOrigin*/, const QString& /*msg*/) {}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& /*securityOrigin*/, const QString& msg) {
+    // The engine asks through here, in its own words, before it leaves a page
+    // whose onbeforeunload would keep the player on it.
+    return msg == QCoreApplication::translate("QWebEnginePage",
+                                              "Are you sure you want to leave this page? Changes "
+                                              "that you made may not be saved.");
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& /*securityOrigin*/, const QString& /*msg*/,
+                                   const QString& /*defaultValue*/, QString* /*result*/) {
+    return false;
 }
 
 } // namespace quillbay::browser

@@ -26,6 +26,14 @@ class BrowserPage : public QWebEnginePage {
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    // A page's alert, confirm and prompt show nothing and are answered at
+    // once as dismissed, so a page that asks without end (for (;;) alert())
+    // cannot hold the browser, and its window always closes. A page asking
+    // whether it may be left is left.
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& msg,
+                          const QString& defaultValue, QString* result) override;
 
   private:
     void followLoading(const QWebEngineLoadingInfo& loading);

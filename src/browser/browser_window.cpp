@@ -3,9 +3,11 @@
 #include "browser_layout.h"
 #include "browser_page.h"
 #include "browser_settings.h"
+#include "spoken_notice.h"
 #include "toolbar_icons.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,10 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace quillbay::browser {
@@ -29,7 +33,8 @@ BrowserWindow::BrowserWindow(QWidget* parent)
     : QMdiSubWindow(parent, Qt::FramelessWindowHint), content_(new QWidget(this)),
       icons_(new ToolbarIcons(this)), toolBar_(new QToolBar(content_)),
       addressPanel_(new QWidget(content_)), addressLabel_(new QLabel(addressPanel_)),
-      address_(new QComboBox(addressPanel_)), browser_(new QWebEngineView(content_)) {
+      address_(new QComboBox(addressPanel_)), browser_(new QWebEngineView(content_)),
+      notice_(new SpokenNotice(content_)) {
     using namespace layout;
     setObjectName(QStringLiteral("frmBrowser"));
     setWidget(content_);
@@ -71,9 +76,12 @@ BrowserWindow::BrowserWindow(QWidget* parent)
         QKeyCombination keys;
         const char* button;
     } buttonKeys[] = {
-        {Qt::ALT | Qt::Key_Left, "Back"},     {Qt::ALT | Qt::Key_Right, "Forward"},
-        {Qt::Key_Back, "Back"},               {Qt::Key_Forward, "Forward"},
-        {Qt::ALT | Qt::Key_Home, "Home"},     {QKeyCombination(Qt::Key_F5), "Refresh"},
+        {Qt::ALT | Qt::Key_Left, "Back"},
+        {Qt::ALT | Qt::Key_Right, "Forward"},
+        {Qt::Key_Back, "Back"},
+        {Qt::Key_Forward, "Forward"},
+        {Qt::ALT | Qt::Key_Home, "Home"},
+        {QKeyCombination(Qt::Key_F5), "Refresh"},
         {Qt::CTRL | Qt::Key_R, "Refresh"},
     };
     for (const auto& row : buttonKeys) {
@@ -213,10 +221,55 @@ void BrowserWindow::chooseAddressBox() {
     address_->lineEdit()->selectAll();
 }
 
+namespace {
+
+// The page's document in the accessible tree under `node`, if the renderer
+// has put it there.
+QAccessibleInterface* webDocument(QAccessibleInterface* node, int depth = 0) {
+    if (node == nullptr || depth > 6) {
+        return nullptr;
+    }
+    if (node->role() == QAccessible::WebDocument) {
+        return node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* found = webDocument(node->child(i), depth + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void BrowserWindow::pageLoaded() {
     if (!addressChosen_) {
         browser_->setFocus(Qt::OtherFocusReason);
+        // A screen reader reads a page once its document has the focus; the
+        // view's own focus does not say so.
+        if (QAccessible::isActive()) {
+            if (QAccessibleInterface* document =
+                    webDocument(QAccessible::queryAccessibleInterface(browser_))) {
+                QAccessibleEvent focused(document, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+            readPageAloud();
+        }
     }
+}
+
+void BrowserWindow::readPageAloud() {
+    // A screen reader meets a web view as one document and reads no more of
+    // it by itself: the page's headings and text are said as it loads. The
+    // game's own world, so the page's scripts cannot change what is read.
+    browser_->page()->runJavaScript(
+        QStringLiteral("document.body ? document.body.innerText : ''"),
+        QWebEngineScript::ApplicationWorld,
+        [notice = QPointer<SpokenNotice>(notice_)](const QVariant& text) {
+            if (notice != nullptr) {
+                notice->say(text.toString().trimmed());
+            }
+        });
 }
 
 void BrowserWindow::applyResizeRule() {

@@ -11,6 +11,10 @@ class QToolBar;
 class QUrl;
 class QWebEngineView;
 
+namespace quillbay {
+class SpokenNotice;
+}
+
 namespace quillbay::browser {
 
 class ToolbarIcons;
@@ -43,6 +47,7 @@ class BrowserWindow : public QMdiSubWindow {
     // Alt+D, Ctrl+L: the address box, its text selected to type over.
     void chooseAddressBox();
     void pageLoaded();
+    void readPageAloud();
     // Asks the player before an address the browser does not show goes to
     // another program; nothing goes unasked.
     void askAboutForeignAddress(const QUrl& url);
@@ -58,6 +63,7 @@ class BrowserWindow : public QMdiSubWindow {
     // sent it on with Enter: a page that finishes loading leaves it there.
     bool addressChosen_ = false;
     QMessageBox* foreignPrompt_ = nullptr;
+    SpokenNotice* notice_;
 };
 
 } // namespace quillbay::browser

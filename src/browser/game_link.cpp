@@ -3,6 +3,7 @@
 #include "browser_frame.h"
 #include "browser_protocol.h"
 #include "browser_window.h"
+#include "descriptor_write.h"
 #include "link_command.h"
 
 #include <QComboBox>
@@ -50,19 +51,27 @@ GameLink::Streams GameLink::takeStandardStreams() {
 
 GameLink::GameLink(Streams streams, BrowserFrame& frame, QObject* parent)
     : QObject(parent), frame_(frame), input_(streams.input), output_(streams.output),
-      notifier_(new QSocketNotifier(streams.input, QSocketNotifier::Read, this)) {
+      notifier_(new QSocketNotifier(streams.input, QSocketNotifier::Read, this)),
+      writable_(new QSocketNotifier(streams.output, QSocketNotifier::Write, this)) {
+    writable_->setEnabled(false);
     // A game gone while a reply is written must end the write, not the browser.
     std::signal(SIGPIPE, SIG_IGN);
     if (input_ < 0 || output_ < 0) {
         quitSoon();
         return;
     }
-    ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
+    // Neither end ever waits on the game: a reply the pipe cannot take yet
+    // waits here, and goes once the game has read some.
+    for (const int fd : {input_, output_}) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     connect(notifier_, &QSocketNotifier::activated, this, &GameLink::readMessages);
+    connect(writable_, &QSocketNotifier::activated, this, &GameLink::sendUnsent);
 }
 
 GameLink::~GameLink() {
     notifier_->setEnabled(false);
+    writable_->setEnabled(false);
     for (const int fd : {input_, output_}) {
         if (fd >= 0) {
             ::close(fd);
@@ -100,18 +109,24 @@ void GameLink::readMessages() {
 }
 
 void GameLink::write(const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(output_, bytes.constData() + written,
-                                     static_cast<std::size_t>(bytes.size() - written));
-        if (done < 0 && errno == EINTR) {
-            continue;
-        }
-        if (done <= 0) {
-            return; // the game has gone; its input's end says so next
-        }
-        written += done;
+    // A game that does not read its replies gets no more of them, so what
+    // waits here stays bounded; it asks again once it reads.
+    if (unsent_.size() + bytes.size() > MaxUnsentBytes) {
+        return;
     }
+    unsent_ += bytes;
+    sendUnsent();
+}
+
+void GameLink::sendUnsent() {
+    const ssize_t sent =
+        writeAvailable(output_, unsent_.constData(), static_cast<std::size_t>(unsent_.size()));
+    if (sent < 0) {
+        unsent_.clear(); // the game has gone; its input's end says so next
+    } else {
+        unsent_.remove(0, sent);
+    }
+    writable_->setEnabled(!unsent_.isEmpty());
 }
 
 QByteArray GameLink::status() const {

@@ -28,7 +28,8 @@ enum class Label { sheet, stotal, ptotal, hscore, free, spin };
 // no ship click may deal the next sheet before the flash is over.
 inline constexpr std::int16_t OpenLinesDuringFullCard = 100;
 
-// The whole state of the main window's game, under the rules' names and widths.
+// The whole state of the main window's game, each value under its own name and
+// width.
 // Everything is zero when the program starts.
 struct GameState {
     ShipState Ship = ShipState::Playing;

@@ -28,7 +28,7 @@ inline constexpr std::array<Line, 12> LineTable{{
     {{{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}},
 }};
 
-// Line k of the rules, 1 to 12.
+// Line k, 1 to 12.
 inline constexpr const Line& line(int k) {
     return LineTable[static_cast<std::size_t>(k - 1)];
 }

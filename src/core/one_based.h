@@ -6,8 +6,8 @@
 
 namespace quillbay {
 
-// The rules count columns, rows, lines and boxes from 1; so do these tables,
-// so that `Draw(c)` and `Card(c, r)` read in the code as they read in the rules.
+// The game counts columns, rows, lines and boxes from 1, and so do these tables,
+// so that `Draw(c)` and `Card(c, r)` mean the column and row a player counts.
 template <typename T, std::size_t N> class OneBased {
   public:
     T& operator()(int i) {

@@ -9,7 +9,7 @@
 // so that tests hand in fakes that record calls and the shell hands in the real thing.
 namespace quillbay {
 
-// Uniform values in [0, 1), and the re-seed the rules ask for before each column.
+// Uniform values in [0, 1), and the re-seed the draw asks for before each column.
 class RandomSource {
   public:
     virtual ~RandomSource() = default;

@@ -1,5 +1,6 @@
 #include "line_file.h"
 
+#include "descriptor_write.h"
 #include "line_text.h"
 
 #include <QDateTime>
@@ -31,22 +32,6 @@ bool isRegularFile(const QString& path) {
 QRegularExpression temporaryName(const QString& fileName) {
     return QRegularExpression(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(temporaryPrefix(fileName)) + QStringLiteral("[A-Za-z0-9]{6}")));
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(fd, bytes.constData() + written,
-                                     static_cast<std::size_t>(bytes.size() - written));
-        if (done < 0 && errno == EINTR) {
-            continue;
-        }
-        if (done <= 0) {
-            return false;
-        }
-        written += done;
-    }
-    return true;
 }
 
 // The mode a new file gets: what the umask leaves of rw for everyone.
@@ -169,7 +154,9 @@ bool writeLines(const QString& path, const QStringList& lines) {
                             : newFileMode();
     // Written unbuffered and synced before it takes the file's place, so a
     // full disk fails here and a crash leaves the old file or the new one.
-    bool saved = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool saved = writeAvailable(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+                     bytes.size() &&
+                 ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     saved = ::close(fd) == 0 && saved;
     saved = saved && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
     if (!saved) {

@@ -17,8 +17,7 @@ std::function<bool()>& outsideWindowOfTheGame() {
     return test;
 }
 
-// How often, and how far apart, a focus gone outside is asked about.
-constexpr int OutsideFocusTries = 10;
+// How far apart a focus gone outside is asked about.
 constexpr int OutsideFocusStepMs = 50;
 
 } // namespace

@@ -44,8 +44,10 @@ class PictureWindow : public QWidget {
     void placeForOpening();
 
     // Whether a window outside this program that holds the focus is one of
-    // the game's (the browser's, a program of its own). The game sets it once.
+    // the game's (the browser's, a program of its own). The game sets it once;
+    // a window the focus left for outside asks it this many times at most.
     static void setOutsideWindowOfTheGame(std::function<bool()> test);
+    static constexpr int OutsideFocusTries = 10;
 
     // The name of the bitmap the window shows, empty before it has one.
     QString background() const { return backgroundName_; }

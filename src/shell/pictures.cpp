@@ -1,7 +1,6 @@
 #include "pictures.h"
 
 #include "cursor_and_icon.h"
-#include "game_language.h"
 #include "png_images.h"
 
 #include <QFile>
@@ -17,17 +16,24 @@ namespace quillbay {
 
 namespace {
 
-// A picture that carries words is drawn once more for each language, under
-// :/bitmaps/LANGUAGE/; the others are the same in every language.
+PictureLettering& lettering() {
+    static PictureLettering function = nullptr;
+    return function;
+}
+
+QString& letteredFolder() {
+    static QString folder;
+    return folder;
+}
+
+QImage letteredImage(const QString& path) {
+    const PictureLettering letter = lettering();
+    QImage image = letter != nullptr ? letter(path) : QImage();
+    return pixmapReady(image.isNull() ? readPng(path) : std::move(image));
+}
+
 QString bitmapPath(const QString& name, bool highDpi) {
-    const QString language = pictureLanguage();
-    QString base = QStringLiteral(":/bitmaps/") + name;
-    if (!language.isEmpty()) {
-        const QString translated = QStringLiteral(":/bitmaps/%1/").arg(language) + name;
-        if (QFile::exists(translated + QStringLiteral(".png"))) {
-            base = translated;
-        }
-    }
+    const QString base = QStringLiteral(":/bitmaps/") + name;
     if (highDpi && QFile::exists(base + QStringLiteral("@2x.png"))) {
         return base + QStringLiteral("@2x.png");
     }
@@ -42,6 +48,22 @@ bool highDpiFor(qreal devicePixelRatio) {
 }
 
 } // namespace
+
+void setPictureLettering(PictureLettering function) {
+    lettering() = function;
+}
+
+PictureLettering pictureLettering() {
+    return lettering();
+}
+
+void setLetteredPictureFolder(const QString& folder) {
+    letteredFolder() = folder;
+}
+
+QString letteredPictureFolder() {
+    return letteredFolder();
+}
 
 struct BitmapPrefetch::Work {
     std::vector<std::pair<QString, std::promise<QImage>>> images;
@@ -66,7 +88,7 @@ BitmapPrefetch::BitmapPrefetch(const QStringList& names) : work_(std::make_uniqu
     }
     work_->thread = std::thread([work = work_.get()] {
         for (auto& [path, image] : work->images) {
-            image.set_value(pixmapReady(readPng(path)));
+            image.set_value(letteredImage(path));
         }
     });
 }
@@ -87,7 +109,16 @@ QPixmap loadBitmap(const QString& name, qreal devicePixelRatio) {
         return *found;
     }
     const QString path = bitmapPath(name, highDpi);
-    QPixmap pixmap = QPixmap::fromImage(pixmapReady(takeImage(path)));
+    auto& pending = pendingImages();
+    const auto prefetched = pending.find(path);
+    QImage image;
+    if (prefetched != pending.end()) {
+        image = prefetched->get();
+        pending.erase(prefetched);
+    } else {
+        image = letteredImage(path);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
     if (path.endsWith(QStringLiteral("@2x.png"))) {
         pixmap.setDevicePixelRatio(2.0);
     }

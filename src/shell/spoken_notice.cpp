@@ -70,8 +70,11 @@ QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
 } // namespace
 
 QString withoutSpokenMarks(const QString& text) {
-    static const QRegularExpression pause(QStringLiteral("\\s*[:;\u2013\u2014]\\s*"));
-    static const QRegularExpression quote(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB()\\[\\]]"));
+    // A colon in an address or a time ("https://", "10:30") is no pause.
+    static const QRegularExpression pause(
+        QStringLiteral("\\s*(?:[:;](?=\\s|$)|[\u2013\u2014])\\s*"));
+    static const QRegularExpression quote(
+        QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB()\\[\\]]"));
     static const QRegularExpression spaces(QStringLiteral("[ \t]{2,}"));
     QString said = text;
     said.replace(pause, QStringLiteral(", "));

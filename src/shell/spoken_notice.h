@@ -37,7 +37,6 @@ class SpokenNotice : public QObject {
     void spoken(const QString& words);
 
   private:
-
     QWidget* window_;
     QStringList waiting_;
     QTimer gather_;

@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-// Positions and sizes are kept as the rules write them, in twips; this is the
-// one place that turns them into logical pixels (15 twips each). Qt's high-DPI
+// Positions and sizes are kept in twips, the game's own unit of layout; this is
+// the one place that turns them into logical pixels (15 twips each). Qt's high-DPI
 // scaling does the rest.
 namespace quillbay::twips {
 

@@ -22,6 +22,7 @@ namespace quillbay {
     X(pa_context_disconnect)                                                                       \
     X(pa_context_get_state)                                                                        \
     X(pa_context_set_state_callback)                                                               \
+    X(pa_context_get_server_info)                                                                  \
     X(pa_stream_new_with_proplist)                                                                 \
     X(pa_stream_unref)                                                                             \
     X(pa_stream_connect_playback)                                                                  \
@@ -33,7 +34,6 @@ namespace quillbay {
     X(pa_stream_write)                                                                             \
     X(pa_stream_cork)                                                                              \
     X(pa_stream_flush)                                                                             \
-    X(pa_stream_drain)                                                                             \
     X(pa_operation_unref)
 
 // PulseAudio's client library, loaded at run time like SDL: a desktop without a

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace quillbay {
 namespace {
 
@@ -135,8 +137,33 @@ bool PulseOutput::connectContext() {
     }
     waitFor(
         [this] { return contextState_ == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(contextState_); });
-    std::lock_guard lock(cancel_.mutex);
-    return contextState_ == PA_CONTEXT_READY;
+    if (!connected()) {
+        return false;
+    }
+    // Which server it is: PipeWire's pulse server names itself "PulseAudio (on
+    // PipeWire 0.3.65)".
+    pulse_.pa_threaded_mainloop_lock(loop_);
+    pa_operation* asked = pulse_.pa_context_get_server_info(
+        context_,
+        [](pa_context*, const pa_server_info* info, void* self) {
+            auto* output = static_cast<PulseOutput*>(self);
+            const bool pipewire = info != nullptr && info->server_name != nullptr &&
+                                  std::strstr(info->server_name, "PipeWire") != nullptr;
+            output->changed([&] {
+                output->onPipeWire_ = pipewire;
+                output->serverKnown_ = true;
+            });
+        },
+        this);
+    pulse_.pa_threaded_mainloop_unlock(loop_);
+    if (asked == nullptr) {
+        return false;
+    }
+    const bool known = waitFor([this] { return serverKnown_; });
+    pulse_.pa_threaded_mainloop_lock(loop_);
+    pulse_.pa_operation_unref(asked);
+    pulse_.pa_threaded_mainloop_unlock(loop_);
+    return known && connected();
 }
 
 bool PulseOutput::open() {
@@ -155,6 +182,14 @@ bool PulseOutput::open() {
     // takes back the silence it mixed meanwhile, so that sound is heard at once.
     attributes.prebuf = frame;
     attributes.minreq = static_cast<uint32_t>(bytesOf(askedPiece, format));
+    if (onPipeWire_) {
+        // PipeWire's pulse server runs the whole graph in steps of the latency it
+        // takes from these figures, (tlength - 2 minreq) / 2, and a new sound waits
+        // for the next step. Asked this way it is its least (256 frames at 48 kHz),
+        // while the game still hands over a quarter second in two pieces. It holds
+        // only while the stream is open: while the game sounds.
+        attributes.minreq = (attributes.tlength / 2 / frame - 1) * frame;
+    }
     attributes.fragsize = static_cast<uint32_t>(-1);
 
     pulse_.pa_threaded_mainloop_lock(loop_);
@@ -211,6 +246,7 @@ bool PulseOutput::open() {
         stream = nullptr;
     }
     stream_ = stream;
+    corked_ = true; // it starts paused, until its first sound
     pulse_.pa_threaded_mainloop_unlock(loop_);
     return stream_ != nullptr;
 }
@@ -230,26 +266,10 @@ void PulseOutput::close() {
     if (stream_ == nullptr) {
         return;
     }
+    // Closed a while after the last sound was heard, or at the program's end, when
+    // nothing more is to be heard: no drain to wait for. (PipeWire's pulse server
+    // also played a few stale milliseconds of an earlier sound at a drain's end.)
     pulse_.pa_threaded_mainloop_lock(loop_);
-    {
-        std::lock_guard lock(cancel_.mutex);
-        drained_ = false;
-    }
-    pa_operation* drain = pulse_.pa_stream_drain(
-        stream_,
-        [](pa_stream*, int, void* self) {
-            auto* output = static_cast<PulseOutput*>(self);
-            output->changed([output] { output->drained_ = true; });
-        },
-        this);
-    pulse_.pa_threaded_mainloop_unlock(loop_);
-    if (drain != nullptr) {
-        waitFor([this] { return drained_; });
-    }
-    pulse_.pa_threaded_mainloop_lock(loop_);
-    if (drain != nullptr) {
-        pulse_.pa_operation_unref(drain); // a drain still waiting is cancelled with the stream
-    }
     pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pulse_.pa_stream_disconnect(stream_);
@@ -270,10 +290,13 @@ void PulseOutput::append(const Uint8* data, std::size_t length) {
 }
 
 void PulseOutput::takeBackUnplayed() {
-    // Pausing makes the server take back what it mixed and has not played; the
-    // flush then drops it, and the next bytes go where playing stopped.
-    if (pa_operation* cork = pulse_.pa_stream_cork(stream_, 1, nullptr, nullptr)) {
-        pulse_.pa_operation_unref(cork);
+    // PulseAudio: pausing makes the server take back what it mixed and has not
+    // played; the flush then drops it, and the next bytes go where playing stopped.
+    // PipeWire's pulse server mixes a step at a time and has nothing to take back:
+    // the flush drops what waits, and a pause would only hold the new sound back
+    // (its node leaves the graph and comes back a step or more later).
+    if (!onPipeWire_) {
+        cork(true);
     }
     if (pa_operation* flush = pulse_.pa_stream_flush(stream_, nullptr, nullptr)) {
         pulse_.pa_operation_unref(flush);
@@ -284,8 +307,16 @@ void PulseOutput::takeBackUnplayed() {
 void PulseOutput::resume() {
     restarted_ = false;
     // Resuming makes the server mix the stream in again from the frame it plays now.
-    if (pa_operation* uncork = pulse_.pa_stream_cork(stream_, 0, nullptr, nullptr)) {
-        pulse_.pa_operation_unref(uncork);
+    cork(false);
+}
+
+void PulseOutput::cork(bool paused) {
+    if (paused == corked_) {
+        return;
+    }
+    corked_ = paused;
+    if (pa_operation* done = pulse_.pa_stream_cork(stream_, paused ? 1 : 0, nullptr, nullptr)) {
+        pulse_.pa_operation_unref(done);
     }
 }
 

@@ -72,6 +72,8 @@ class PulseOutput : private BufferedDevice {
     void append(const Uint8* data, std::size_t length) override;
     void takeBackUnplayed() override;
     void resume() override;
+    // Pauses or resumes the stream, unless it is so already.
+    void cork(bool paused);
 
     const PulseLibrary& pulse_;
     SoundChannel& channel_;
@@ -80,11 +82,13 @@ class PulseOutput : private BufferedDevice {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     bool restarted_ = false; // the next bytes go where playing has got to
-    Cancel& cancel_;         // its mutex guards what the client library's thread writes
+    bool corked_ = true;
+    Cancel& cancel_; // its mutex guards what the client library's thread writes
     // Written by the client library's thread, under cancel_.mutex.
     pa_context_state_t contextState_ = PA_CONTEXT_UNCONNECTED;
     pa_stream_state_t streamState_ = PA_STREAM_UNCONNECTED;
-    bool drained_ = false;
+    bool serverKnown_ = false;
+    bool onPipeWire_ = false; // PipeWire's pulse server, not PulseAudio
 };
 
 } // namespace quillbay

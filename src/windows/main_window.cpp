@@ -8,8 +8,8 @@
 #include "qt_timer_driver.h"
 #include "web_browser.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>

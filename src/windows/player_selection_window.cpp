@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +48,7 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     playerLabel->setBuddy(player_);
     player_->setAccessibleName(QCoreApplication::translate("NewGameWindow", "Player's name"));
     player_->setAccessibleDescription(QCoreApplication::translate(
-        "NewGameWindow", "Player's name: type one, or pick one of the last seven"));
+        "NewGameWindow", "Type a name, or pick one of the last seven with Up and Down"));
     player_->setGeometry(twips::rect(600, 430, 1695, 315));
     player_->setEditable(true);
     // The list holds only the remembered names; a typed one is not added to it.
@@ -58,6 +59,11 @@ PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindow
     // "Alice" when the editing ends. The drop-down list offers the names.
     player_->setCompleter(nullptr);
     keepTypingKeys(player_);
+    // The first key typed replaces "Select". Selecting it would do the same,
+    // but a screen reader then says it twice: as selected and as the box's text.
+    // The box hands its keys to its edit line without any filter seeing them.
+    player_->installEventFilter(this);
+    player_->lineEdit()->installEventFilter(this);
     // Up and Down step through the remembered names; each is said, since a
     // screen reader hears nothing of an edit box's text changing.
     notice_ = new SpokenNotice(this);
@@ -86,12 +92,23 @@ void PlayerSelectionWindow::activated() {
             player_->addItem(name);
         }
     }
+    // No name is current yet, so the first Down reaches the first name.
+    player_->setCurrentIndex(-1);
     player_->setEditText(typed);
-    // "Select" stands selected, so the first key typed replaces it.
-    if (typed == selectPrompt()) {
-        player_->lineEdit()->selectAll();
-    }
     player_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool PlayerSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    QLineEdit* edit = player_->lineEdit();
+    if ((watched == edit || watched == player_) && event->type() == QEvent::KeyPress &&
+        !edit->isModified() && edit->text() == selectPrompt()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typing || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            edit->clear();
+        }
+    }
+    return PictureWindow::eventFilter(watched, event);
 }
 
 void PlayerSelectionWindow::startClicked() {

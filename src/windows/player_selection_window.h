@@ -29,6 +29,7 @@ class PlayerSelectionWindow : public PictureWindow {
   protected:
     void activated() override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void startClicked();

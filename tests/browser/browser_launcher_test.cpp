@@ -6,15 +6,22 @@
 #include "local_page_server.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quillbay::BrowserLauncher;
 
@@ -46,8 +53,14 @@ class BrowserLauncherTest : public QObject {
     void browserQuitsWhenTheGameGoes();
     void browserQuitsWhenTheGameIsNotThere();
     void aFloodFromTheGameNeitherGrowsNorStopsTheBrowser();
+    void aGameThatReadsNoRepliesNeverStopsTheBrowser();
+    void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser_data();
+    void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser();
+    void aPageThatAsksToBeStayedOnIsLeftAtAClick();
 
   private:
+    // A browser started on the Tarnwick page of `pages`, once it shows it.
+    bool openFrom(BrowserLauncher& launcher, const LocalPageServer& pages);
     // The browser's state, asked over its link.
     QJsonObject status(BrowserLauncher& launcher);
     bool showsPage(BrowserLauncher& launcher, const QString& page);
@@ -251,6 +264,128 @@ void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
 
     browser.closeWriteChannel();
     QVERIFY(browser.waitForFinished(10000));
+}
+
+// A game that asks and asks and never reads the answers: the pipe to it
+// fills, and the browser goes on all the same, answering the desktop's pings
+// and taking the game's messages.
+void BrowserLauncherTest::aGameThatReadsNoRepliesNeverStopsTheBrowser() {
+    QTemporaryDir folder;
+    const QByteArray replies = QFile::encodeName(folder.filePath(QStringLiteral("replies")));
+    QVERIFY(::mkfifo(replies.constData(), 0600) == 0);
+    // Open before the browser opens it for writing, which would wait otherwise.
+    const int unread = ::open(replies.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(unread >= 0);
+    const auto waiting = [unread] {
+        int bytes = 0;
+        return ::ioctl(unread, FIONREAD, &bytes) == 0 ? bytes : -1;
+    };
+
+    QProcess browser;
+    browser.setStandardOutputFile(QString::fromLocal8Bit(replies));
+    browser.start(browserProgram(),
+                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
+    QVERIFY(browser.waitForStarted(StartTimeoutMs));
+    browser.write("status\n");
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() > 0, StartTimeoutMs); // it stands
+
+    // Far more answers than the pipe holds.
+    const int capacity = ::fcntl(unread, F_GETPIPE_SZ);
+    QVERIFY(capacity > 0);
+    browser.write(QByteArray("status\n").repeated(4 * capacity / 100));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() > capacity - 4096, StartTimeoutMs);
+
+    const QStringList windows = [&browser] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(browser.processId())});
+        search.waitForFinished(10000);
+        return QString::fromUtf8(search.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }();
+    QVERIFY(!windows.isEmpty());
+    QProcess ping;
+    ping.start(QStringLiteral(WM_PING), {windows.first()});
+    QVERIFY(ping.waitForFinished(30000));
+    QCOMPARE(ping.exitCode(), 0);
+
+    // It still takes the game's messages: the end of its input ends it.
+    browser.closeWriteChannel();
+    QVERIFY(browser.waitForFinished(10000));
+    QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+    ::close(unread);
+}
+
+bool BrowserLauncherTest::openFrom(BrowserLauncher& launcher, const LocalPageServer& pages) {
+    qputenv("QUILLBAY_BROWSER_PAGES", pages.baseUrl().toEncoded());
+    launcher.show(View::Tarnwick);
+    qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
+    return QTest::qWaitFor(
+        [&] {
+            return status(launcher).value(QStringLiteral("url")).toString() ==
+                   pages.pageUrl(QStringLiteral("tarnwick")).toString();
+        },
+        StartTimeoutMs);
+}
+
+// A page that asks without end (the three kinds of question a script has)
+// goes on past every question without a dialog standing in front of it, and
+// the player closes the browser as ever.
+void BrowserLauncherTest::aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser_data() {
+    QTest::addColumn<QByteArray>("question");
+    QTest::newRow("alert") << QByteArray("alert(i)");
+    QTest::newRow("confirm") << QByteArray("confirm(i)");
+    QTest::newRow("prompt") << QByteArray("prompt(i, 'answer')");
+}
+void BrowserLauncherTest::aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser() {
+    QFETCH(QByteArray, question);
+    LocalPageServer asking;
+    asking.setPageScript("onload = () => { for (let i = 1; ; ++i) { " + question +
+                         "; if (i === 100) document.title = 'asked 100 times'; } };");
+    QVERIFY(asking.start());
+    BrowserLauncher launcher;
+    QVERIFY(openFrom(launcher, asking));
+    QTRY_COMPARE_WITH_TIMEOUT(status(launcher).value(QStringLiteral("title")).toString(),
+                              QStringLiteral("asked 100 times"), StartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 10000);
+
+    QSignalSpy finished(&launcher, &BrowserLauncher::browserFinished);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("key"), QStringLiteral("alt+F4")}),
+             0);
+    QVERIFY(finished.wait(10000));
+}
+
+// A page whose onbeforeunload would keep the player on it is left all the
+// same when the player clicks its link.
+void BrowserLauncherTest::aPageThatAsksToBeStayedOnIsLeftAtAClick() {
+    LocalPageServer staying;
+    staying.setPageScript(
+        "onbeforeunload = (event) => { event.preventDefault(); return event.returnValue = "
+        "'stay'; };");
+    QVERIFY(staying.start());
+    BrowserLauncher launcher;
+    QVERIFY(openFrom(launcher, staying));
+    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 10000);
+    // The whole page is its link, and the frame fills the screen. The engine
+    // lays the page out after its title arrives, so a click that came too
+    // early is repeated until the link is followed.
+    const auto left = [&] {
+        return status(launcher).value(QStringLiteral("title")).toString() ==
+               QStringLiteral("onward");
+    };
+    QDeadlineTimer deadline(StartTimeoutMs);
+    bool onward = false;
+    while (!onward && !deadline.hasExpired()) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("mousemove"), QStringLiteral("640"),
+                                    QStringLiteral("600"), QStringLiteral("click"),
+                                    QStringLiteral("1")}),
+                 0);
+        onward = QTest::qWaitFor(left, 1000);
+    }
+    QVERIFY(onward);
 }
 
 QTEST_MAIN(BrowserLauncherTest)

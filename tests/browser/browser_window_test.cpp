@@ -637,7 +637,8 @@ void BrowserWindowTest::tabReachesEveryToolbarButton() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QWidget* focus = QApplication::focusWidget();
         for (QAction* button : toolBar->actions()) {
-            if (toolBar->widgetForAction(button) == focus && !reached.contains(button->objectName())) {
+            if (toolBar->widgetForAction(button) == focus &&
+                !reached.contains(button->objectName())) {
                 reached << button->objectName();
                 QCOMPARE(focus->accessibleName(), button->text());
             }

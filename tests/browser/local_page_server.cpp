@@ -51,8 +51,8 @@ void LocalPageServer::serve(QTcpSocket* socket) {
             name == "moving-on" ? "<meta http-equiv=\"refresh\" content=\"2;url=/onward.html\">"
                                 : "";
         body = "<html><head><title>" + name + "</title>" + refresh + "</head><body><h1>" + name +
-               "</h1><a href=\"" + link +
-               "\" style=\"position:fixed;inset:0\">onward</a>"
+               "</h1><a href=\"" + link + "\" style=\"position:fixed;inset:0\">onward</a>" +
+               (script_.isEmpty() ? QByteArray() : "<script>" + script_ + "</script>") +
                "</body></html>";
     }
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +

@@ -22,6 +22,9 @@ class LocalPageServer : public QObject {
     QUrl baseUrl() const;
     QUrl pageUrl(const QString& name) const;
 
+    // A script every page runs, put at the end of its body.
+    void setPageScript(const QByteArray& script) { script_ = script; }
+
     int requestCount(const QString& path) const { return int(requests_.count(path)); }
     const QStringList& requests() const { return requests_; }
 
@@ -30,4 +33,5 @@ class LocalPageServer : public QObject {
 
     QTcpServer server_;
     QStringList requests_;
+    QByteArray script_;
 };

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -74,12 +75,22 @@ class PageMenuWordsTest : public QObject {
                                  LoadTimeoutMs);
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
 
-        QWidget* page = view->focusProxy();
-        QVERIFY(page != nullptr);
-        QTest::mouseClick(page, Qt::RightButton, {},
-                          QPoint(page->width() / 2, page->height() - 20));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()),
-                                 LoadTimeoutMs);
+        // The engine lays the page out after its title arrives and may replace
+        // its page widget meanwhile, so a right click that came too early is
+        // repeated, on the page widget as it is now, until the menu shows.
+        const auto menuShown = [] {
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        };
+        QDeadlineTimer deadline(LoadTimeoutMs);
+        while (!menuShown() && !deadline.hasExpired()) {
+            QWidget* page = view->focusProxy();
+            QVERIFY(page != nullptr);
+            QTest::mouseClick(page, Qt::RightButton, {},
+                              QPoint(page->width() / 2, page->height() - 20));
+            // Not shown within the second: the loop clicks again.
+            static_cast<void>(QTest::qWaitFor(menuShown, 1000));
+        }
+        QVERIFY(menuShown());
         QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(actionTexts(menu), expected->second);
         QTest::keyClick(menu, Qt::Key_Escape);

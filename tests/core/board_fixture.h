@@ -12,7 +12,7 @@
 
 namespace quillbay::testing {
 
-// The board on a virtual clock, with the scenario steps the rules speak of.
+// The board on a virtual clock, with the steps a scenario is written in.
 class BoardTest : public ::testing::Test, public VirtualBoard {
   protected:
     // The card whose column c holds b, b+1, ..., b+4 from top to bottom.

@@ -5,8 +5,10 @@ high-score table, and a label's name once its value has changed."""
 import sys
 
 import accessible_tree
-from accessible_tree import Board, GameTree, children, description, enabled, name, walk
+from accessible_tree import (Board, GameTree, children, description, enabled, name, showing,
+                            walk)
 from game_session import Game, wait_for
+from help_pages import turn_help_pages
 
 PRODUCT = "Quillbay"
 DASH = " "
@@ -15,11 +17,6 @@ DASH = " "
 def is_window(node):
     # Read as a window, so that a screen reader tells the player it opened.
     return node.getRoleName() in ("window", "frame")
-
-
-def fresh_state(node):
-    node.clearCache()
-    return node.getState()
 
 
 def named(window, text):
@@ -49,25 +46,16 @@ def check_board(board, highest):
 
 
 def check_help(game, tree):
-    game.key("F1")
-    help_window = tree.window(PRODUCT + DASH + "Help")
-    assert is_window(help_window), help_window.getRoleName()
-    first = description(help_window)
-    assert first.startswith("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n"), first
-    assert "Choose New Game from the File menu, or press Ctrl+N." in first, first
-    # A key sent before the window has the focus goes to the board.
-    wait_for(lambda: any(fresh_state(node).contains(accessible_tree.pyatspi.STATE_FOCUSED)
-                         for node in named(help_window, "Back") + named(help_window, "Next")),
-             what="the help window to hold the focus")
-    game.key("Right")
-    wait_for(lambda: description(help_window).startswith("Page 2 of 6\nSetting Sail\n"),
-             what="page 2's text")
-    game.key("Right")
-    wait_for(lambda: "Blue Wild, Marks off any one number" in description(help_window),
-             what="page 3's text")
-    assert named(help_window, "Back") and named(help_window, "Next") and named(help_window, "Close")
-    game.key("Escape")
-    wait_for(lambda: not tree_has(tree, PRODUCT + DASH + "Help"), what="help to close")
+    def opened(window):
+        assert is_window(window), window.getRoleName()
+    turn_help_pages(game, tree, {
+        "title": PRODUCT + DASH + "Help",
+        "controls": ("Back", "Next", "Close"),
+        "page 1": ("Page 1 of 6\nWelcome to Quillbay\nWhat you need\n",
+                   "Choose New Game from the File menu, or press Ctrl+N."),
+        "page 2": "Page 2 of 6\nSetting Sail\n",
+        "page 3": "Blue Wild, Marks off any one number",
+    }, opened)
 
 
 def check_about(game, tree):
@@ -81,7 +69,7 @@ def check_about(game, tree):
     assert text.endswith("Fair winds and full cards!"), text
     assert named(about, "Close About")
     game.key("Escape")
-    wait_for(lambda: not tree_has(tree, PRODUCT + DASH + "About"), what="About to close")
+    wait_for(lambda: not showing(tree, PRODUCT + DASH + "About"), what="About to close")
 
 
 def check_high_scores(game, tree):
@@ -92,13 +80,8 @@ def check_high_scores(game, tree):
     assert rows == ["1, 01/02/2024, Ann Bonny, 68475", "2, 03/04/2024, Mary Read, 12500"], rows
     assert named(scores, "Continue")
     game.key("Escape")
-    wait_for(lambda: not tree_has(tree, PRODUCT + DASH + "High Scores"),
+    wait_for(lambda: not showing(tree, PRODUCT + DASH + "High Scores"),
              what="the high scores to close")
-
-
-def tree_has(tree, title):
-    return any(name(w) == title and w.getState().contains(accessible_tree.pyatspi.STATE_SHOWING)
-               for w in tree.windows())
 
 
 def main(program, artifacts):
@@ -125,7 +108,8 @@ def main(program, artifacts):
         assert is_window(form3), form3.getRoleName()
         boxes = [n for n in walk(form3) if n.getRoleName() == "combo box"]
         assert [name(b) for b in boxes] == ["Select"], boxes
-        assert description(boxes[0]).startswith("Player's name"), description(boxes[0])
+        assert description(boxes[0]) == ("Type a name, or pick one of the last seven with Up "
+                                         "and Down"), description(boxes[0])
         game.type("Ann")
         game.key("Return")
         # The labels follow their values: the first draw takes a spin.

@@ -40,6 +40,16 @@ def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
+def focused(node):
+    return fresh(node).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def showing(tree, title):
+    """Whether a shown window of the game goes by that name."""
+    return any(name(w) == title and fresh(w).getState().contains(pyatspi.STATE_SHOWING)
+               for w in tree.windows())
+
+
 def gone(error):
     """The object left the tree while it was asked: a spoken notice comes and goes."""
     return "No such object path" in str(error) or "Unknown object" in str(error)
@@ -102,6 +112,7 @@ class Board:
             try:
                 role = node.getRoleName()
                 text = description(node)
+                parent_role = fresh(node.parent).getRoleName() if role == "label" else None
             except GLib.GError as error:
                 if gone(error):
                     continue
@@ -113,7 +124,8 @@ class Board:
                 self.boxes[(int(card.group(1)) - 1) * 5 + int(card.group(2))] = node
             elif reel:
                 self.boxes[25 + int(reel.group(1))] = node
-            elif role == "label":
+            elif role == "label" and parent_role != "notification":
+                # (A notification's label is words said, not a score.)
                 heading = re.fullmatch(r"(.*) (\d+)", name(node))
                 if heading:
                     self.labels[heading.group(1)] = node

@@ -70,11 +70,13 @@ class OwnPulseAudio:
         self.folder = tempfile.mkdtemp(prefix="quillbay-pulse-")
         self.environment = {"XDG_RUNTIME_DIR": self.folder, "HOME": self.folder,
                             "PULSE_SERVER": "unix:" + os.path.join(self.folder, "native")}
+        # Off the session's bus, where its own server holds PulseAudio's name.
+        no_bus = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.folder, "no-bus")}
         self.process = subprocess.Popen(
             ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n",
              "--load=module-null-sink sink_name=nullsink",
              "--load=module-native-protocol-unix socket=" + os.path.join(self.folder, "native")],
-            env=dict(os.environ, **self.environment),
+            env=dict(os.environ, **self.environment, **no_bus),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: self.pactl("info") is not None, timeout=30, what="PulseAudio to start")
 

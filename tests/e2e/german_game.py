@@ -7,20 +7,11 @@ import re
 import sys
 
 import accessible_tree
-from accessible_tree import GameTree, children, description, name, walk
+from accessible_tree import GameTree, children, description, name, showing, walk
 from game_session import Game, wait_for
+from help_pages import turn_help_pages
 
 DASH = " "
-
-
-def showing(tree, title):
-    return any(name(w) == title and w.getState().contains(accessible_tree.pyatspi.STATE_SHOWING)
-               for w in tree.windows())
-
-
-def focused(node):
-    node.clearCache()
-    return node.getState().contains(accessible_tree.pyatspi.STATE_FOCUSED)
 
 
 def menu_captions(frame):
@@ -63,26 +54,18 @@ def main(program, artifacts):
         # The menus read in German.
         assert menu_captions(frame) == ["Datei", "Hilfe"], menu_captions(frame)
         items = menu_items(frame)
-        for caption in ("Neues Spiel", "Bestenliste", "Beenden", "Inhalt", "Über Quillbay"):
+        # Each with its key in German, a link with where it opens.
+        for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
+                        "Inhalt\tF1", "Tarnwick\tim Webbrowser des Spiels", "Über Quillbay"):
             assert caption in items, items
-        game.key("F1")
-        help_window = tree.window("Quillbay" + DASH + "Hilfe")
-        first = description(help_window)
-        assert first.startswith("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n"), first
-        assert "Wähle im Menü Datei „Neues Spiel“ oder drücke Strg+N." in first, first
-        # A key sent before the window has the focus goes to the board.
-        wait_for(lambda: any(focused(node) for node in walk(help_window)
-                             if name(node) in ("Zurück", "Weiter")),
-                 what="the help window to hold the focus")
-        game.key("Right")
-        wait_for(lambda: description(help_window).startswith("Seite 2 von 6\nLeinen los\n"), what="page 2's text")
-        game.key("Right")
-        wait_for(lambda: "Blauer Joker, Markiert eine beliebige Zahl" in description(help_window),
-                 what="page 3's text")
-        assert any(name(node) == "Weiter" for node in walk(help_window))
-        game.screenshot("help-page-3.png")
-        game.key("Escape")
-        wait_for(lambda: not showing(tree, "Quillbay" + DASH + "Hilfe"), what="help to close")
+        turn_help_pages(game, tree, {
+            "title": "Quillbay" + DASH + "Hilfe",
+            "controls": ("Zurück", "Weiter"),
+            "page 1": ("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n",
+                       "Wähle im Menü Datei Neues Spiel oder drücke Strg+N."),
+            "page 2": "Seite 2 von 6\nLeinen los\n",
+            "page 3": "Blauer Joker, Markiert eine beliebige Zahl",
+        })
 
         game.key("ctrl+h")
         scores = tree.window("Quillbay" + DASH + "Bestenliste")

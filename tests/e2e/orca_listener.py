@@ -13,6 +13,8 @@ from game_session import wait_for
 
 # "SPEECH OUTPUT: 'words'{voice}", the words unescaped and maybe over lines.
 SPOKEN = re.compile(r"SPEECH OUTPUT: (['\"])(.*?)\1 ?\{", re.S)
+# "BRAILLE LINE:  'words'", the line a braille display shows, then what of it fits.
+BRAILLED = re.compile(r"BRAILLE LINE:  (['\"])(.*?)\1\n[\d:.]+ -\s+VISIBLE:", re.S)
 
 
 class Orca:
@@ -64,6 +66,20 @@ class Orca:
         text = self.text()
         # The file indents the lines after an utterance's first.
         return [re.sub(r"\n[ \t]+", "\n", match.group(2)) for match in SPOKEN.finditer(text)]
+
+    def brailled(self):
+        """Every line Orca has shown on the braille display, in order."""
+        return [re.sub(r"\n[ \t]+", "\n", match.group(2))
+                for match in BRAILLED.finditer(self.text())]
+
+    def shows_in_braille(self, words, timeout=30.0):
+        """Waits until a braille line holds `words`."""
+        try:
+            return wait_for(lambda: any(words in line for line in self.brailled()),
+                            timeout=timeout, what=f"{words!r} in braille")
+        except AssertionError:
+            raise AssertionError(f"braille never showed {words!r}; its last lines were "
+                                 f"{self.brailled()[-8:]!r}") from None
 
     def since_mark(self):
         return self.said()[self.mark:]

@@ -1,12 +1,18 @@
 """A player's session: start in an empty folder, continue the splash, start a
-game under a name, spin and daub until the card shows a chest, and exit."""
+game under a name, spin and daub with the mouse until the card shows a chest,
+and exit. What the board holds is read off the accessible tree, to know when
+the reveal is over and which cells a click daubs; the screen is the judge."""
 
 import os
+import re
 import subprocess
 import sys
 import time
 
+import accessible_tree
+from accessible_tree import Board, GameTree
 from game_session import Game, geometry, screen_size, wait_for
+from keyboard_player import BLANK
 
 BOARD_WIDTH, BOARD_HEIGHT = 640, 365
 CELL_WIDTH, CELL_HEIGHT = 63, 55
@@ -46,13 +52,50 @@ def daubed_cells(game, board, pictures, name):
             if any(shows(shot, cell_corner(board, box), chest) for chest in chests)]
 
 
+def reel_results(board):
+    """Each column's reel result, once all five reel boxes have opened."""
+    said = [board.says(25 + column) for column in range(1, 6)]
+    return None if any(result in BLANK for result in said) else said
+
+
+def daubable(board, results):
+    """The cells a click daubs now: a column's number, or any one cell not yet
+    daubed under a blue wild."""
+    cells = []
+    for column, result in enumerate(results, start=1):
+        column_cells = [column + 5 * row for row in range(5)]
+        if re.fullmatch(r"\d+", result):
+            cells += [c for c in column_cells if board.says(c) == result]
+        elif result == "blue wild":
+            cells += [c for c in column_cells if board.says(c) != "daubed"][:1]
+    return cells
+
+
+def spin(game, board, spin_area):
+    """Clicks the spin area until it takes the click (a line check or a flash
+    holds spins back a moment), then waits for the reel boxes to open."""
+    for _ in range(10):
+        game.click(*spin_area)
+        try:
+            wait_for(lambda: board.says(26) in BLANK, timeout=0.8, step=0.02,
+                     what="the spin to start")
+            break
+        except AssertionError:
+            pass
+    else:
+        raise AssertionError("the spin area never took the click")
+    return wait_for(lambda: reel_results(board), timeout=15, what="the reel boxes to open")
+
+
 def main(program, catalogue, artifacts):
+    accessible_tree.start_registry()
     game = Game(program, artifacts)
     pictures = os.path.join(artifacts, "pictures")
     subprocess.run([catalogue, pictures], capture_output=True, check=True,
                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     try:
-        game.start()
+        game.start(accessible_tree.ENVIRONMENT)
+        tree = GameTree(game.process.pid)
         main_window = game.continue_splash()
         # The main window's load makes both files in the program's own folder.
         wait_for(lambda: game.has_file("Data") and game.has_file("List"), what="Data and List")
@@ -66,8 +109,8 @@ def main(program, catalogue, artifacts):
         assert abs(x + width / 2 - screen[0] / 2) <= 20, (x, width, screen)
         assert abs(y + height / 2 - screen[1] / 2) <= 40, (y, height, screen)
         board = (x, y + height - BOARD_HEIGHT)
-        time.sleep(0.5)
         game.screenshot("board-at-rest.png")
+        spoken = Board(accessible_tree.main_window(tree))
 
         # New Game: Form3 opens over the board and takes the name.
         game.click(*game.name_in_form3(main_window, "Anna"))
@@ -75,23 +118,29 @@ def main(program, catalogue, artifacts):
         wait_for(lambda: game.others(main_window) == [], what="Form3 to close")
 
         # The card comes up cell by cell, then the reel boxes one a second.
-        # Clicking every cell daubs what the spin allows; until a chest shows,
+        # A click on each cell the spin allows daubs it; until a chest shows,
         # spin again.
-        time.sleep(2 + 5.5)
+        wait_for(lambda: spoken.value("Spins Remaining") == 19, timeout=15,
+                 what="the card to be dealt and drawn for")
+        results = wait_for(lambda: reel_results(spoken), timeout=15,
+                           what="the reel boxes to open")
         assert daubed_cells(game, board, pictures, "board-first-reveal.png") == []
+        spin_area = (board[0] + 490 + 67, board[1] + 328 + 14)
         daubed = []
-        for spin in range(SPINS_TO_DAUB):
-            for box in range(1, 26):
+        for spin_number in range(SPINS_TO_DAUB):
+            cells = daubable(spoken, results)
+            for box in cells:
                 game.click(*cell_centre(board, box))
-                time.sleep(0.15)
-            time.sleep(1.5)
-            daubed = daubed_cells(game, board, pictures, f"board-after-spin-{spin + 1}.png")
-            game.click(board[0] + 490 + 67, board[1] + 328 + 14)  # the spin area
-            if daubed:
+                wait_for(lambda: spoken.says(box) == "daubed", what=f"cell {box} to be daubed")
+            if cells:
+                shot = f"board-after-spin-{spin_number + 1}.png"
+                daubed = wait_for(
+                    lambda: (lambda shown: shown if set(shown) >= set(cells) else None)(
+                        daubed_cells(game, board, pictures, shot)),
+                    what=f"a chest on the screen at each of {cells}")
                 break
-            time.sleep(1 + 5.5)  # the splash, the draw and the reveal
-        assert daubed, f"no chest on the card after {SPINS_TO_DAUB} spins"
-        time.sleep(3)
+            results = spin(game, spoken, spin_area)
+        assert daubed, f"no cell to daub after {SPINS_TO_DAUB} spins"
         game.screenshot("board-mid-game.png")
         assert not game.ended()
 

@@ -275,13 +275,13 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
         QCOMPARE(failures,
-                 QStringList{fault == QLatin1String("lockedByAnotherCopy")
-                                 ? QStringLiteral("The high scores could not be saved to %1: "
-                                                  "another copy of the game is saving. Try "
-                                                  "again in a moment.")
-                                       .arg(data)
-                                 : QStringLiteral("The high scores could not be saved to %1.")
-                                       .arg(data)});
+                 QStringList{
+                     fault == QLatin1String("lockedByAnotherCopy")
+                         ? QStringLiteral("The high scores could not be saved to %1: "
+                                          "another copy of the game is saving. Try "
+                                          "again in a moment.")
+                               .arg(data)
+                         : QStringLiteral("The high scores could not be saved to %1.").arg(data)});
         QVERIFY(s.window.isVisible()); // the message, the window's own, did not close it
         if (fifo) {
             QCOMPARE(odd_places::typeAt(s.files.path("Data")), mode_t{S_IFIFO});

@@ -101,7 +101,8 @@ struct PlayersFolder {
         if (owner == Owner::Other && !asRoot()) {
             return false; // only root makes another player's file
         }
-        if (owner == Owner::Player && asRoot() && ::chown(name.constData(), PlayerId, PlayerId) != 0) {
+        if (owner == Owner::Player && asRoot() &&
+            ::chown(name.constData(), PlayerId, PlayerId) != 0) {
             return false;
         }
         return ::chmod(name.constData(), mode) == 0;

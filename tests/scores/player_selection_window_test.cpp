@@ -7,6 +7,7 @@
 #include "player_selection_window.h"
 #include "save_failure_watch.h"
 #include "score_store.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_peek.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -145,6 +147,30 @@ class PlayerSelectionWindowTest : public QObject {
         QTest::mouseClick(s.start(), Qt::LeftButton);
         QCOMPARE(s.files.read("List"),
                  crlfLines({"Cy", "Ann", "Bea", "Cy", "Dora", "Eve", "Fay", "Gus"}));
+    }
+
+    // Down and Up step through the remembered names, and a screen reader is
+    // told each; the first key typed on "Select" replaces it.
+    void theArrowsSayEachRememberedName() {
+        Setup s;
+        s.files.write("List", sevenNames());
+        QVERIFY(activate(s.window));
+        QSignalSpy spoken(s.window.findChild<quillbay::SpokenNotice*>(),
+                          &quillbay::SpokenNotice::spoken);
+        QStringList heard;
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(spoken.wait(2000));
+            heard << spoken.takeFirst().at(0).toString();
+        }
+        QCOMPARE(heard, (QStringList{"Ann", "Bea", "Ann"}));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Ann"));
+
+        s.window.close();
+        QVERIFY(activate(s.window));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Select"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Al"));
+        QCOMPARE(s.player()->currentText(), QStringLiteral("Al"));
     }
 
     // Typed into the box key by key, as a player does, then the start button

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,7 +18,7 @@ extern char** environ;
 namespace quillbay::test {
 namespace {
 
-pid_t spawn(std::vector<std::string> arguments) {
+pid_t spawn(std::vector<std::string> arguments, bool quiet = false) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -26,6 +27,9 @@ pid_t spawn(std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         pid = -1;
@@ -57,7 +61,109 @@ long sinkLatencyMicroseconds() {
     return std::strtol(sinks.c_str() + latency + 9, nullptr, 10);
 }
 
+bool waitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void end(pid_t& pid, int signal) {
+    if (pid > 0) {
+        ::kill(pid, signal);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}
+
 } // namespace
+
+OwnSoundServer::OwnSoundServer() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillbay-sound-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+        folder_ = pattern;
+    }
+    const std::pair<const char*, std::string> environment[] = {
+        {"XDG_RUNTIME_DIR", folder_},
+        {"HOME", folder_},
+        {"PULSE_SERVER", "unix:" + folder_ + "/pulse/native"},
+        {"PULSE_SINK", "nullsink"},
+        {"QUILLBAY_RECORDED_SINK", "nullsink"},
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder_ + "/bus"},
+    };
+    for (const auto& [name, value] : environment) {
+        const char* before = std::getenv(name);
+        saved_.emplace_back(name,
+                            before != nullptr ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+}
+
+OwnSoundServer::~OwnSoundServer() {
+    kill();
+    end(bus_, SIGTERM);
+    for (const auto& [name, value] : saved_) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+bool OwnSoundServer::pipewireWanted() {
+    const char* wanted = std::getenv("QUILLBAY_TEST_SOUND_SERVER");
+    return wanted != nullptr && std::string(wanted) == "pipewire";
+}
+
+bool OwnSoundServer::start() {
+    if (folder_.empty()) {
+        return false;
+    }
+    auto answers = [] { return pulseServerReachable(); };
+    if (!pipewireWanted()) {
+        servers_.push_back(spawn(
+            {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n",
+             "--load=module-null-sink sink_name=nullsink", "--load=module-native-protocol-unix"},
+            true));
+        return waitUntil(answers) && std::system("pactl set-default-sink nullsink") == 0;
+    }
+    // WirePlumber ends without a session bus.
+    if (bus_ < 0) {
+        bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                      "--address=unix:path=" + folder_ + "/bus"},
+                     true);
+    }
+    const std::filesystem::path bus = folder_ + "/bus";
+    const std::filesystem::path graph = folder_ + "/pipewire-0";
+    if (!waitUntil([&] { return std::filesystem::exists(bus); })) {
+        return false;
+    }
+    std::filesystem::remove(graph); // a killed server's socket
+    servers_.push_back(spawn({"pipewire"}, true));
+    if (!waitUntil([&] { return std::filesystem::exists(graph); })) {
+        return false;
+    }
+    servers_.push_back(spawn({"wireplumber"}, true));
+    servers_.push_back(spawn({"pipewire-pulse"}, true));
+    return waitUntil(answers) &&
+           std::system("pactl load-module module-null-sink sink_name=nullsink >/dev/null") == 0 &&
+           std::system("pactl set-default-sink nullsink") == 0;
+}
+
+void OwnSoundServer::kill() {
+    for (auto it = servers_.rbegin(); it != servers_.rend(); ++it) {
+        end(*it, SIGKILL);
+    }
+    servers_.clear();
+}
 
 std::string recordedSink() {
     const char* named = std::getenv("QUILLBAY_RECORDED_SINK");
@@ -91,21 +197,43 @@ NullSink::~NullSink() {
 NullSinkRecording::NullSinkRecording(std::string path) : path_(std::move(path)) {
     // An idle null sink has rendered up to two seconds ahead, and holds every new
     // stream back until that has passed. A silent stream asking for a low latency
-    // brings it down; recording starts once it has.
-    silence_ =
-        spawn({"pacat", "--playback", "-d", recordedSink(), "--latency-msec=10", "/dev/zero"});
+    // brings it down; recording starts once it has. PipeWire runs its whole graph
+    // at the lowest latency any stream asks, so there the recording asks for a
+    // long one and the game's stream alone sets the steps it is heard in.
+    const std::string latency =
+        "--latency-msec=" + std::string(OwnSoundServer::pipewireWanted() ? "100" : "10");
+    silence_ = spawn({"pacat", "--playback", "-d", recordedSink(), latency, "/dev/zero"});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     while (sinkLatencyMicroseconds() > 50000 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    recorder_ =
-        spawn({"parec", "-d", recordedSink() + ".monitor", "--latency-msec=10", "--format=s16le",
-               "--rate=44100", "--channels=2", "--file-format=wav", path_});
+    recorder_ = spawn({"parec", "-d", recordedSink() + ".monitor", latency, "--format=s16le",
+                       "--rate=44100", "--channels=2", "--file-format=wav", path_});
+}
+
+namespace {
+constexpr double bytesPerSecond = 44100.0 * 2 * 2;
+constexpr std::uintmax_t header = 44;
+} // namespace
+
+bool NullSinkRecording::holdsUntil(std::chrono::steady_clock::time_point moment) {
+    if (!start_) {
+        return false;
+    }
+    const double seconds = std::chrono::duration<double>(moment - *start_).count();
+    const auto needed = header + static_cast<std::uintmax_t>(seconds * bytesPerSecond);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        if (std::filesystem::file_size(path_, error) >= needed && !error) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 std::optional<std::chrono::steady_clock::time_point> NullSinkRecording::start() {
-    constexpr double bytesPerSecond = 44100.0 * 2 * 2;
-    constexpr std::uintmax_t header = 44;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!start_ && recorder_ > 0 && std::chrono::steady_clock::now() < deadline) {
         std::error_code error;

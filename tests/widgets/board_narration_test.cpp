@@ -225,12 +225,13 @@ class BoardNarrationTest : public QObject {
         startGame(game);
         heard(spoken);
         QTest::keyClick(&game.widget, Qt::Key_T);
-        QCOMPARE(heard(spoken),
-                 QStringLiteral("Spins Remaining 19, Sheet Total 0, Player's Total 0, Highest "
-                                "Score 68475, Sheet no. 1, FREE symbols 0 of 3. box 1, 1, on the card "
-                                "in row 1. box 2, 16, on the card in row 1. box 3, 31, on the "
-                                "card in row 1. box 4, 46, on the card in row 1. box 5, 61, on "
-                                "the card in row 1"));
+        QCOMPARE(
+            heard(spoken),
+            QStringLiteral("Spins Remaining 19, Sheet Total 0, Player's Total 0, Highest "
+                           "Score 68475, Sheet no. 1, FREE symbols 0 of 3. box 1, 1, on the card "
+                           "in row 1. box 2, 16, on the card in row 1. box 3, 31, on the "
+                           "card in row 1. box 4, 46, on the card in row 1. box 5, 61, on "
+                           "the card in row 1"));
     }
 };
 

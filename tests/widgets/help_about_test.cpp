@@ -359,7 +359,11 @@ class HelpAboutTest : public QObject {
         QFETCH(QString, takesTheFocus);
         QFETCH(bool, closes);
         const bool browser = takesTheFocus == QLatin1String("browser");
-        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser] { return browser; });
+        int asked = 0;
+        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser, &asked] {
+            ++asked;
+            return browser;
+        });
         Opened<AboutWindow> aboutWindow;
         Opened<HelpWindow> helpWindow;
         QPointer<quillbay::PictureWindow> window =
@@ -373,8 +377,12 @@ class HelpAboutTest : public QObject {
         if (closes) {
             QTRY_VERIFY(window.isNull());
         } else {
-            // Given the time the browser's answer would take to close it.
-            QTest::qWait(700);
+            // Once About has asked as often as it asks, nothing is left to
+            // close it; help never asks.
+            if (about) {
+                QTRY_COMPARE(asked, quillbay::PictureWindow::OutsideFocusTries);
+            }
+            QCoreApplication::processEvents();
             QVERIFY(!window.isNull() && window->isVisible());
         }
         quillbay::PictureWindow::setOutsideWindowOfTheGame({});

@@ -4,6 +4,7 @@
 // installs them.
 #include "about_window.h"
 #include "game_language.h"
+#include "game_words.h"
 #include "help_window.h"
 #include "hot_spot.h"
 #include "main_menu.h"
@@ -27,9 +28,11 @@ bool shownAndActive(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-// What follows "Quillbay — " in a window's name.
+// What follows the product's name in a window's name.
 QString ownPart(const QString& windowName) {
-    return windowName.section(QStringLiteral(" \u2014 "), 1);
+    const QString before = QString::fromUtf8(quillbay::words::Product) +
+                           QString::fromUtf8(quillbay::words::WindowNameSeparator);
+    return windowName.startsWith(before) ? windowName.mid(before.size()) : QString();
 }
 
 } // namespace

@@ -14,11 +14,13 @@ void paintPlain(QPainter& painter, const QColor& colour) {
     painter.fillRect(QRectF(QPointF(0, 0), CellSize), colour);
 }
 
-void paintNumber(QPainter& painter, const QColor& background, int number, bool onReel) {
+void paintNumber(QPainter& painter, const QColor& background, int value, bool onReel) {
     paintPlain(painter, background);
     const QRectF box(0, 0, CellSize.width(), CellSize.height());
-    const QString text = QString::number(number);
+    const QString text = QString::number(value);
     const QFont font = artFont(Face::Sans, 34);
+    // Numbers read the same in every language: they stay in the picture.
+    const PictureText number;
     // A pale edge lifts the red off the blue of the reels; on the card a dark
     // edge gives the numbers a printed, inked look.
     if (onReel) {

@@ -15,15 +15,123 @@ constexpr qreal SmallestShare = 0.6;
 // Rounding in the text layout may take a word this far past its box unseen.
 constexpr qreal Slack = 0.5;
 
+// Each thread letters its own pictures: the game's start-up decodes and
+// letters some off the interface thread.
 qreal& scale() {
-    static qreal value = 1.0;
+    thread_local qreal value = 1.0;
     return value;
 }
 
 QStringList& overflows() {
-    static QStringList list;
+    thread_local QStringList list;
     return list;
 }
+
+struct PassState {
+    Layer layer = Layer::All;
+    QPainter* words = nullptr;
+    int pictureText = 0;
+    bool leftOut = false;
+};
+
+PassState& pass() {
+    thread_local PassState state;
+    return state;
+}
+
+void copyState(const QPainter& from, QPainter& to) {
+    to.setWorldTransform(from.worldTransform());
+    to.setFont(from.font());
+    to.setPen(from.pen());
+    to.setBrush(from.brush());
+    to.setBrushOrigin(from.brushOrigin());
+    to.setBackground(from.background());
+    to.setBackgroundMode(from.backgroundMode());
+    to.setOpacity(from.opacity());
+    to.setCompositionMode(from.compositionMode());
+    to.setLayoutDirection(from.layoutDirection());
+    to.setRenderHints(~from.renderHints(), false);
+    to.setRenderHints(from.renderHints(), true);
+    if (from.hasClipping()) {
+        to.setClipPath(from.clipPath());
+    } else {
+        to.setClipping(false);
+    }
+}
+
+// Takes all drawing and keeps none of it, at no cost: a words pass runs the
+// picture's whole painting on it and draws only the words for real. It
+// measures like an image of the picture's scale, so text lays out the same.
+class DrawingKept final : public QPaintEngine {
+  public:
+    DrawingKept() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return User; }
+};
+
+QImage& measuringImage() {
+    thread_local QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
+
+NullCanvas::NullCanvas(qreal devicePixelRatio)
+    : engine_(std::make_unique<DrawingKept>()), ratio_(devicePixelRatio) {}
+
+NullCanvas::~NullCanvas() = default;
+
+QPaintEngine* NullCanvas::paintEngine() const {
+    return engine_.get();
+}
+
+int NullCanvas::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+    case PdmDevicePixelRatio:
+        return static_cast<int>(ratio_);
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(ratio_ * devicePixelRatioFScale());
+    case PdmWidth:
+    case PdmHeight:
+        return 1 << 16;
+    case PdmWidthMM:
+    case PdmHeightMM:
+        return (1 << 16) * 254 / 960;
+    case PdmDpiX:
+        return measuringImage().logicalDpiX();
+    case PdmDpiY:
+        return measuringImage().logicalDpiY();
+    case PdmPhysicalDpiX:
+        return measuringImage().physicalDpiX();
+    case PdmPhysicalDpiY:
+        return measuringImage().physicalDpiY();
+    case PdmNumColors:
+        return 0;
+    case PdmDepth:
+        return 32;
+    }
+    return 0;
+}
+
+namespace {} // namespace
 
 QFont sizedLike(QFont font, qreal share) {
     if (font.pixelSize() > 0) {
@@ -40,7 +148,86 @@ qreal inkWidth(const QFont& font, const QString& text) {
     return path.boundingRect().width();
 }
 
-} // namespace
+LayerPass::LayerPass(Layer layer, QPainter* words) : layer_(pass().layer), words_(pass().words) {
+    pass().layer = layer;
+    pass().words = words;
+}
+
+LayerPass::~LayerPass() {
+    pass().layer = layer_;
+    pass().words = words_;
+}
+
+Layer currentLayer() {
+    return pass().layer;
+}
+
+bool takeWordsLeftOut() {
+    return std::exchange(pass().leftOut, false);
+}
+
+QPainter* wordsPainter(QPainter& drawing) {
+    PassState& state = pass();
+    if (state.layer == Layer::All || &drawing == state.words) {
+        return &drawing;
+    }
+    if (state.layer == Layer::Picture) {
+        if (state.pictureText > 0) {
+            return &drawing;
+        }
+        state.leftOut = true;
+        return nullptr;
+    }
+    if (state.pictureText > 0 || state.words == nullptr) {
+        return nullptr;
+    }
+    copyState(drawing, *state.words);
+    return state.words;
+}
+
+PictureText::PictureText() {
+    ++pass().pictureText;
+}
+
+PictureText::~PictureText() {
+    --pass().pictureText;
+}
+
+WithWords::WithWords(QPainter& drawing) : painter_(&drawing) {
+    PassState& state = pass();
+    if (state.layer == Layer::All || &drawing == state.words) {
+        return;
+    }
+    if (state.layer == Layer::Words && state.words != nullptr) {
+        copyState(drawing, *state.words);
+        painter_ = state.words;
+        return;
+    }
+    state.leftOut = true;
+    canvas_ = std::make_unique<NullCanvas>(
+        drawing.device() != nullptr ? drawing.device()->devicePixelRatioF() : 1.0);
+    painter_ = new QPainter(canvas_.get());
+    own_ = true;
+    copyState(drawing, *painter_);
+}
+
+WithWords::~WithWords() {
+    if (own_) {
+        delete painter_;
+    }
+}
+
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+    if (QPainter* target = wordsPainter(painter)) {
+        target->drawText(rect, flags, text);
+    }
+}
+
+void fillText(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+    if (QPainter* target = wordsPainter(painter)) {
+        target->fillPath(path, brush);
+    }
+}
 
 QFont artFont(Face face, qreal pixelSize, bool bold) {
     QFont font(face == Face::Serif ? QStringLiteral("Liberation Serif")
@@ -105,13 +292,17 @@ void drawLettering(QPainter& painter, const QRectF& box, const QString& text, co
     const qreal capHeight = metrics.capHeight();
     const QPointF origin(box.center().x() - ink.center().x(), box.center().y() + capHeight / 2);
     path.translate(origin);
-    painter.save();
+    QPainter* target = wordsPainter(painter);
+    if (target == nullptr) {
+        return;
+    }
+    target->save();
     if (edgeWidth > 0 && edge.alpha() > 0) {
         QPen pen(edge, edgeWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.strokePath(path, pen);
+        target->strokePath(path, pen);
     }
-    painter.fillPath(path, fill);
-    painter.restore();
+    target->fillPath(path, fill);
+    target->restore();
 }
 
 void drawFittedLettering(QPainter& painter, const QRectF& box, const QString& text, QFont font,
@@ -156,7 +347,7 @@ int fitText(QPainter& painter, const QRectF& box, int flags, const QString& text
 void drawWords(QPainter& painter, const QRectF& box, int flags, const QString& text) {
     painter.save();
     const int fitted = fitText(painter, box, flags, text);
-    painter.drawText(box, fitted, text);
+    drawText(painter, box, fitted, text);
     painter.restore();
 }
 

@@ -302,20 +302,24 @@ void drawTableRow(QPainter& p, qreal y, const QString& left, const QString& righ
     }
     const qreal leftWidth = leftPath.boundingRect().right();
     leftPath.translate(equals - 5 - leftWidth, y);
-    p.fillPath(leftPath, ink);
+    fillText(p, leftPath, ink);
     QPainterPath sign;
     sign.addText(equals - 2.5, y, font, QStringLiteral("="));
-    p.fillPath(sign, ink);
+    fillText(p, sign, ink);
     QPainterPath rightPath;
     rightPath.addText(equals + 6, y, font, right);
-    p.fillPath(rightPath, QColor(0xA0, 0x10, 0x10));
+    fillText(p, rightPath, QColor(0xA0, 0x10, 0x10));
 }
 
 void drawLeftPanel(QPainter& p) {
     // The title, gilded, with a flourish under it.
     const QRectF title(6, 6, 138, 34);
-    drawLettering(p, title.translated(1.2, 1.4), QStringLiteral("Quillbay"),
-                  artFont(Face::Serif, 31), QColor(0x40, 0x24, 0x08, 110));
+    {
+        // The game's name is the same in every language.
+        const PictureText name;
+        drawLettering(p, title.translated(1.2, 1.4), QStringLiteral("Quillbay"),
+                      artFont(Face::Serif, 31), QColor(0x40, 0x24, 0x08, 110));
+    }
     QLinearGradient gilt(0, title.top() + 6, 0, title.bottom() - 4);
     gilt.setColorAt(0, QColor(0xC8, 0x20, 0x10));
     gilt.setColorAt(1, QColor(0x7A, 0x08, 0x04));

@@ -190,6 +190,7 @@ void paintMoney(QPainter& p) {
     p.setPen(QPen(palette::GoldDark, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 11.5, 11.5);
+    const PictureText sign;
     drawLettering(p, QRectF(c.x() - 10, c.y() - 10, 20, 20), QStringLiteral("$"),
                   artFont(Face::Serif, 20), QColor(0x8A, 0x5A, 0x00), palette::GoldLight, 0.6);
     // Sparkles.
@@ -201,6 +202,35 @@ void paintMoney(QPainter& p) {
 }
 
 // The blue wild: a navy ship's wheel with gold fittings and the word in its hub.
+// The wild's word at its heart, 22 pixels wide; a word that would have to
+// shrink past reading there lies on a ribbon across the whole symbol.
+void drawWildWord(QPainter& p, const QColor& fill, const QColor& edge, qreal edgeWidth,
+                  const QColor& ribbonColour, const QColor& ribbonEdge) {
+    //: At the heart of both wilds, 22 pixels wide; a longer word goes on a ribbon 50 pixels wide.
+    const QString word = QCoreApplication::translate("BoardPictures", "Wild");
+    const QFont font = artFont(Face::Sans, 9.5);
+    const QRectF heart(Centre.x() - 11, Centre.y() - 6, 22, 12);
+    if (inkWidth(sizedLike(font, ReadableShare), word) + 2 * edgeWidth <= heart.width()) {
+        drawLettering(p, heart, word, font, fill, edge, edgeWidth);
+        return;
+    }
+    const QRectF band(6, Centre.y() - 6, 51, 12);
+    if (QPainter* ribbon = wordsPainter(p)) {
+        QPainterPath shape;
+        shape.moveTo(band.left() - 3, band.top());
+        shape.lineTo(band.right() + 3, band.top());
+        shape.lineTo(band.right(), band.center().y());
+        shape.lineTo(band.right() + 3, band.bottom());
+        shape.lineTo(band.left() - 3, band.bottom());
+        shape.lineTo(band.left(), band.center().y());
+        shape.closeSubpath();
+        ribbon->setPen(QPen(ribbonEdge, 0.9));
+        ribbon->setBrush(ribbonColour);
+        ribbon->drawPath(shape);
+    }
+    drawLettering(p, band, word, font, fill, edge, edgeWidth);
+}
+
 void drawWheel(QPainter& p) {
     const QColor navy = palette::Navy;
     for (int i = 0; i < 8; ++i) {
@@ -230,10 +260,7 @@ void drawWheel(QPainter& p) {
     p.setPen(QPen(palette::Gold, 1.3));
     p.setBrush(hub);
     p.drawEllipse(Centre, 11, 11);
-    //: At the heart of the blue wild, 22 pixels wide.
-    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12),
-                  QCoreApplication::translate("BoardPictures", "Wild"), artFont(Face::Sans, 9.5),
-                  Qt::white, navy, 0.5);
+    drawWildWord(p, Qt::white, navy, 0.5, navy, palette::Gold);
 }
 
 // The white wild: an ivory eight-pointed compass star with the word at its heart.
@@ -273,9 +300,8 @@ void drawStar(QPainter& p) {
     p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(Centre, 10.5, 10.5);
-    drawLettering(p, QRectF(Centre.x() - 11, Centre.y() - 6, 22, 12),
-                  QCoreApplication::translate("BoardPictures", "Wild"), artFont(Face::Sans, 9.5),
-                  QColor(0x10, 0x30, 0x70));
+    drawWildWord(p, QColor(0x10, 0x30, 0x70), Qt::transparent, 0, Qt::white,
+                 QColor(0x10, 0x30, 0x70));
 }
 
 enum class Wild { Blue, White };
@@ -296,19 +322,22 @@ void paintWild(QPainter& p, Wild wild, qreal turn, bool used) {
     if (!used) {
         return;
     }
-    // Spent: the wild fades back into the reel and a red stamp says so.
-    p.fillRect(QRectF(QPointF(0, 0), CellSize), QColor(0x00, 0x80, 0xFF, 150));
-    p.save();
-    p.translate(Centre);
-    p.rotate(-14);
+    // Spent: the wild fades back into the reel and a red stamp says so, over
+    // the wild's word.
+    WithWords over(p);
+    QPainter& q = over.painter();
+    q.fillRect(QRectF(QPointF(0, 0), CellSize), QColor(0x00, 0x80, 0xFF, 150));
+    q.save();
+    q.translate(Centre);
+    q.rotate(-14);
     const QRectF stamp(-24, -9, 48, 18);
-    p.setPen(QPen(QColor(0xC8, 0x00, 0x10), 2));
-    p.setBrush(QColor(255, 255, 255, 215));
-    p.drawRoundedRect(stamp, 3, 3);
+    q.setPen(QPen(QColor(0xC8, 0x00, 0x10), 2));
+    q.setBrush(QColor(255, 255, 255, 215));
+    q.drawRoundedRect(stamp, 3, 3);
     //: Stamped across a wild that has been used.
-    drawLettering(p, stamp, QCoreApplication::translate("BoardPictures", "Used"),
+    drawLettering(q, stamp, QCoreApplication::translate("BoardPictures", "Used"),
                   artFont(Face::Serif, 15), QColor(0xC8, 0x00, 0x10));
-    p.restore();
+    q.restore();
 }
 
 std::vector<Artwork> symbols() {

@@ -209,9 +209,9 @@ void paintButton(QPainter& painter, const QRectF& rect, const QString& label, bo
         const int flags =
             fitText(painter, labelRoom.isValid() ? labelRoom : rect, Qt::AlignCenter, label);
         painter.setPen(QColor(0xe6, 0xe2, 0xdc));
-        painter.drawText(rect.translated(0.7, 0.7), flags, label);
+        drawText(painter, rect.translated(0.7, 0.7), flags, label);
         painter.setPen(QColor(0x70, 0x6c, 0x66));
-        painter.drawText(rect, flags, label);
+        drawText(painter, rect, flags, label);
     }
     painter.restore();
 }
@@ -225,10 +225,10 @@ void drawOutlinedText(QPainter& painter, const QRectF& rect, int flags, const QS
         QPointF(-0.8, 0),    QPointF(0.8, 0),    QPointF(0, -0.8),   QPointF(0, 0.8),
         QPointF(-0.6, -0.6), QPointF(0.6, -0.6), QPointF(-0.6, 0.6), QPointF(0.6, 0.6)};
     for (QPointF offset : offsets) {
-        painter.drawText(rect.translated(offset), flags, text);
+        drawText(painter, rect.translated(offset), flags, text);
     }
     painter.setPen(fill);
-    painter.drawText(rect, flags, text);
+    drawText(painter, rect, flags, text);
     painter.restore();
 }
 
@@ -237,7 +237,7 @@ void paintGameTitle(QPainter& painter, const QRectF& nameBox, const QRectF& subt
     const QString name = QStringLiteral("Quillbay");
     painter.setFont(serif(40, true));
     painter.setPen(QColor(0x60, 0x40, 0x10, 90));
-    painter.drawText(nameBox.translated(1.5, 1.5), Qt::AlignCenter, name);
+    drawText(painter, nameBox.translated(1.5, 1.5), Qt::AlignCenter, name);
     drawOutlinedText(painter, nameBox, Qt::AlignCenter, name, QColor(0x9a, 0x14, 0x0c),
                      colour::gold);
 
@@ -255,15 +255,31 @@ QRectF TextColumn::remaining() const {
     return {column_.left(), top_, column_.width(), std::max(0.0, column_.bottom() - top_)};
 }
 
-QRectF TextColumn::place(const QRectF& area, const QString& text, const QFont& font,
+namespace {
+
+// A superscript letter (the French "2ᵉ") is drawn at the line's own size: at
+// a third of a body line it would not read at 1x.
+QString readableLetters(QString text) {
+    for (QChar& c : text) {
+        if (c.isLetter() && c.decompositionTag() == QChar::Super) {
+            c = c.decomposition().front();
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QRectF TextColumn::place(const QRectF& area, const QString& words, const QFont& font,
                          const QColor& colour, int flags) {
+    const QString text = readableLetters(words);
     painter_.save();
     painter_.setFont(font);
     painter_.setPen(colour);
     const int layout = (flags & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap | Qt::AlignTop;
     const QRectF open(area.left(), area.top(), area.width(), 10000);
     const QRectF used = painter_.boundingRect(open, layout, text);
-    painter_.drawText(open, layout, text);
+    drawText(painter_, open, layout, text);
     painter_.restore();
     // Past the column's foot, or a word too long for its width: the picture is
     // drawn again smaller.

@@ -58,8 +58,8 @@ void paintPageNumbers(QPainter& painter, int current) {
         }
         painter.setFont(serif(here ? 12 : 11, true));
         painter.setPen(here ? colour::redInk : colour::fadedInk);
-        painter.drawText(QRectF(centre.x() - 9, centre.y() - 9, 18, 18), Qt::AlignCenter,
-                         QString::number(page));
+        drawText(painter, QRectF(centre.x() - 9, centre.y() - 9, 18, 18), Qt::AlignCenter,
+                 QString::number(page));
     }
     painter.restore();
 }
@@ -106,14 +106,14 @@ void tableRow(QPainter& painter, TextColumn& text, const QString& label,
                          QPointF(valueBounds.left() - 4, baseline));
     }
     painter.setPen(header ? colour::fadedInk : colour::ink);
-    painter.drawText(labelFlags == Qt::AlignLeft ? row : labelBox, labelFlags, label);
+    drawText(painter, labelFlags == Qt::AlignLeft ? row : labelBox, labelFlags, label);
     painter.setPen(header ? colour::fadedInk : colour::redInk);
     for (std::size_t index = 0; index < values.size(); ++index) {
         const qreal right = ValueColumns[first + index];
         painter.setFont(serif(font.pixelSize(), true));
         const QRectF room(right - columnWidth + 4, row.top(), columnWidth - 4, height);
         const int flags = fitText(painter, room, Qt::AlignRight, values[index]);
-        painter.drawText(QRectF(right - 90, row.top(), 90, height), flags, values[index]);
+        drawText(painter, QRectF(right - 90, row.top(), 90, height), flags, values[index]);
     }
     painter.restore();
     text.space(height);
@@ -165,8 +165,8 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
         const int low = column * 15 + 1;
         painter.setFont(serif(10, true));
         painter.setPen(colour::fadedInk);
-        painter.drawText(QRectF(x, top, CellWidth, 12), Qt::AlignCenter,
-                         QStringLiteral("%1\u2013%2").arg(low).arg(low + 14));
+        drawText(painter, QRectF(x, top, CellWidth, 12), Qt::AlignCenter,
+                 QStringLiteral("%1\u2013%2").arg(low).arg(low + 14));
         const QRectF cardCell(x + 1, top + 12, CellWidth - 2, CellHeight);
         const QRectF reelCell(x + 1, top + 12 + CellHeight + 3, CellWidth - 2, CellHeight);
         const auto index = static_cast<std::size_t>(column);
@@ -178,13 +178,13 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
             painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
             painter.setFont(serif(13, true));
             painter.setPen(QColor(0xe0, 0x00, 0x00));
-            painter.drawText(cell, Qt::AlignCenter, QString::number(number));
+            drawText(painter, cell, Qt::AlignCenter, QString::number(number));
         }
         if (CardRow[index] == ReelRow[index]) {
             paintHighlight(painter, cardCell.adjusted(2, 2, -2, -2));
             painter.setFont(serif(13, true));
             painter.setPen(QColor(0xe0, 0x00, 0x00));
-            painter.drawText(cardCell, Qt::AlignCenter, QString::number(CardRow[index]));
+            drawText(painter, cardCell, Qt::AlignCenter, QString::number(CardRow[index]));
         }
     }
     painter.setFont(serif(11));
@@ -202,7 +202,7 @@ void paintColumnsDiagram(QPainter& painter, TextColumn& text) {
     const QString noteWords = QCoreApplication::translate("HelpPages", "click 22 to\nmark it off");
     const int noteFlags = Qt::AlignLeft | Qt::AlignVCenter;
     const int fittedFlags = fitText(painter, noteRoom, noteFlags, noteWords);
-    painter.drawText(fittedFlags == noteFlags ? note : noteRoom, fittedFlags, noteWords);
+    drawText(painter, fittedFlags == noteFlags ? note : noteRoom, fittedFlags, noteWords);
     painter.restore();
 }
 
@@ -285,8 +285,10 @@ void paintPage(QPainter& painter, int page) {
     painter.drawLine(QPointF(10, 28.5), QPointF(whole.width() - 10, 28.5));
     painter.drawLine(QPointF(10, 319.5), QPointF(whole.width() - 10, 319.5));
 
-    TextColumn text(painter, Body);
-    pageText(painter, text, words::HelpPages[static_cast<std::size_t>(page - 1)]);
+    // The rules' words lay the page out, the pictures among them too.
+    WithWords flow(painter);
+    TextColumn text(flow.painter(), Body);
+    pageText(flow.painter(), text, words::HelpPages[static_cast<std::size_t>(page - 1)]);
 }
 
 void paintArrow(QPainter& painter, const QRectF& box, bool pointsRight, const QColor& fill,

@@ -51,7 +51,7 @@ void paintHigh(QPainter& painter) {
         const QRectF room(box.left(), box.top(), nextColumn / 15.0 - 4 - box.left(), box.height());
         painter.save();
         const int flags = fitText(painter, room, Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter.drawText(box, flags, text);
+        drawText(painter, box, flags, text);
         painter.restore();
     };
     headingAt(DateColumn, NameColumn, QCoreApplication::translate("HighScores", "Date"));
@@ -73,8 +73,8 @@ void paintHigh(QPainter& painter) {
         }
         painter.setFont(serif(11, true));
         painter.setPen(QColor(0xa0, 0x80, 0x40));
-        painter.drawText(QRectF(8, top, DateColumn / 15.0 - 12, 19),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
+        drawText(painter, QRectF(8, top, DateColumn / 15.0 - 12, 19),
+                 Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
     }
 
     paintFlourish(painter, QPointF(whole.width() / 2, 302), 240, QColor(0xe0, 0xb0, 0x40, 150));
@@ -99,8 +99,8 @@ void paintHigh(QPainter& painter) {
 
     painter.setFont(serif(12, true));
     painter.setPen(QColor(0xa0, 0x80, 0x40));
-    painter.drawText(QRectF(14, ContinueSpot.top() - 3, 160, ContinueSpot.height() + 6),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Q U I L L B A Y"));
+    drawText(painter, QRectF(14, ContinueSpot.top() - 3, 160, ContinueSpot.height() + 6),
+             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Q U I L L B A Y"));
 }
 
 void paintNew(QPainter& painter) {
@@ -119,13 +119,16 @@ void paintNew(QPainter& painter) {
     painter.setBrush(QColor(0x80, 0x58, 0x28, 60));
     painter.drawRoundedRect(combo.adjusted(-2.5, -2.5, 2.5, 2.5), 2, 2);
 
-    TextColumn prompt(painter, QRectF(10, combo.bottom() + 6, whole.width() - 20, 60));
+    // The flourish stands under the prompt's last line.
+    WithWords flow(painter);
+    TextColumn prompt(flow.painter(), QRectF(10, combo.bottom() + 6, whole.width() - 20, 60));
     //: Three short lines between the name box and the start button.
     prompt.paragraph(QCoreApplication::translate("NewGame", "Type your name above,\nor pick one "
                                                             "from the list,\nthen click below to "
                                                             "start."),
                      serif(12), colour::ink, Qt::AlignHCenter);
-    paintFlourish(painter, QPointF(whole.width() / 2, prompt.top() + 6), 110, colour::fadedInk);
+    paintFlourish(flow.painter(), QPointF(whole.width() / 2, prompt.top() + 6), 110,
+                  colour::fadedInk);
 
     const QRectF start = twipsRect(600, 1820, 1710, 315);
     painter.setPen(QPen(colour::fadedInk, 1));

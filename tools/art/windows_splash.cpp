@@ -52,7 +52,7 @@ void paintCompass(QPainter& painter, QPointF centre, qreal radius) {
     }
     painter.setFont(serif(8, true));
     painter.setPen(colour::redInk);
-    painter.drawText(QRectF(-6, -radius - 10, 12, 9), Qt::AlignCenter, QStringLiteral("N"));
+    drawText(painter, QRectF(-6, -radius - 10, 12, 9), Qt::AlignCenter, QStringLiteral("N"));
     painter.restore();
 }
 
@@ -263,8 +263,10 @@ void paintPanel(QPainter& painter, const std::vector<Legend>& legends, quint32 s
         }
         paintSymbol(painter, tile, legend.symbol);
         if (chosen && chosen != index) {
-            // The other symbols step back so the chosen one stands out.
-            painter.fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
+            // The other symbols step back so the chosen one stands out, their
+            // words with them.
+            WithWords over(painter);
+            over.painter().fillRect(tile, QColor(0xf0, 0xdc, 0xaa, 120));
         }
     }
 

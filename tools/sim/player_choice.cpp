@@ -41,6 +41,17 @@ constexpr std::array<std::uint32_t, CardCells + 1> LinesThrough = [] {
 // The undaubed cell of a column (or of the whole card) that brings most lines
 // nearest to completion.
 int bestCell(const GameState& s, int column) {
+    // A blue wild on a column with every cell daubed stays there for the rest of
+    // the spin, and the player looks at it again on every tick.
+    if (column != 0) {
+        bool undaubed = false;
+        for (int r = 1; r <= 5; ++r) {
+            undaubed = undaubed || s.Card(column, r) != 0;
+        }
+        if (!undaubed) {
+            return 0;
+        }
+    }
     std::uint32_t daubedCells = 0;
     for (int c = 1; c <= 5; ++c) {
         for (int r = 1; r <= 5; ++r) {

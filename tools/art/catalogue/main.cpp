@@ -4,6 +4,8 @@
 // DIR/NAME.png and DIR/NAME@2x.png, every sound as DIR/NUMBER.wav, and a
 // contact sheet per window (DIR/sheet-WINDOW.png, and @2x) to look the set over.
 #include "contact_sheet.h"
+#include "game_language.h"
+#include "pictures.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -37,7 +39,7 @@ QHash<QString, QString> windowsByPicture() {
     if (index.open(QIODevice::ReadOnly | QIODevice::Text)) {
         while (!index.atEnd()) {
             const QList<QByteArray> fields = index.readLine().trimmed().split('\t');
-            if (fields.size() == 2) {
+            if (fields.size() >= 2) {
                 windows.insert(QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]));
             }
         }
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
         return *exitStatus;
     }
     QGuiApplication app(argc, argv);
+    quillbay::installTranslations();
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
         QFontDatabase::addApplicationFont(fonts.next());
@@ -129,14 +132,19 @@ int main(int argc, char** argv) {
          {QStringLiteral("bitmaps"), QStringLiteral("cursors"), QStringLiteral("icons")}) {
         const QString base = QStringLiteral(":/") + folder + QLatin1Char('/');
         for (const QString& file : sortedEntries(base, QStringLiteral("*"))) {
-            ok = copyResource(base + file, dir.filePath(file)) && ok;
             if (!file.endsWith(QLatin1String(".png"))) {
+                ok = copyResource(base + file, dir.filePath(file)) && ok;
                 continue;
             }
             ++pictures;
             const bool isDouble = file.endsWith(QLatin1String("@2x.png"));
             const QString name = file.chopped(isDouble ? 7 : 4);
-            QImage picture(base + file);
+            // Bitmaps lettered in the desktop's language, as the game shows them.
+            QImage picture = folder == QLatin1String("bitmaps")
+                                 ? quillbay::loadBitmap(name, isDouble ? 2.0 : 1.0).toImage()
+                                 : QImage(base + file);
+            picture.setDevicePixelRatio(1);
+            ok = picture.save(dir.filePath(file)) && ok;
             if (isDouble) {
                 picture.setDevicePixelRatio(2);
             }

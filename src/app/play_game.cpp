@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -28,6 +29,9 @@ int playGame(QApplication& app, StartWatch* watch) {
     installTranslations();
     // SDL loads and starts on its thread while the windows are made.
     SoundPlayer sound;
+    // Pictures lettered in the player's language are kept for the next start.
+    setLetteredPictureFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                             QStringLiteral("/pictures"));
     // Decoded beside the start-up: the first windows' pictures.
     const BitmapPrefetch pictures(QStringList{QStringLiteral("TITLE"), QStringLiteral("ICONS1"),
                                               QStringLiteral("ICONS2"), QStringLiteral("MAP"),
