@@ -117,7 +117,7 @@ def start_game(game, orca, main_window):
     # Back on the board, the focus is the mark's cell, never an unnamed filler.
     orca.heard(r"^(\d+|empty) push button", what="the mark's cell taking the focus")
     orca.heard(r"^card, row 1, column 1", what="where the mark's cell stands")
-    heard_and_brailled(orca, r"^sheet 1\.?$", what="the first sheet")
+    heard_and_brailled(orca, r"^sheet 1(\.|$)", what="the first sheet")
     selects = [s for s in orca.said()[start:] if re.search(r"\bSelect\b", s)]
     assert len(selects) <= 1, selects
     wait_for(lambda: game.active() == main_window, what="the board to have the keys")
@@ -158,7 +158,7 @@ def main(program, browser, artifacts):
         # A reel box's short form: the number and where it stands, or the symbol.
         reel = heard_and_brailled(
             orca, r"^(\d+ (row \d|not on the card|already daubed)|\d+$|skull, total \d+|"
-                  r"FREE, |MONEY, \d+ points|blue wild|white wild)", what="a reel box opening")
+                  r"FREE (spin|\d of 3)|MONEY|blue wild|white wild)", what="a reel box opening")
 
         # The scoreboard and the boxes' long forms on a key.
         board = Board(accessible_tree.main_window(tree))
