@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>white wild, taken up</source>
-        <translation>joker blanc, pris en main</translation>
+        <translation>joker blanc, saisi</translation>
     </message>
     <message>
         <source>used blue wild</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>white wild taken up, click any number on the card</source>
-        <translation>joker blanc pris en main, cliquez sur un numéro du carton</translation>
+        <translation>joker blanc saisi, cliquez sur un numéro du carton</translation>
     </message>
     <message>
         <source>line, %1, %2 points</source>
@@ -248,11 +248,11 @@
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>la partie est finie avec un total du joueur de %1, un meilleur score</translation>
+        <translation>la partie est finie, votre total est de %1, un meilleur score</translation>
     </message>
     <message>
         <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>la partie est finie avec un total du joueur de %1</translation>
+        <translation>la partie est finie, votre total est de %1</translation>
     </message>
     <message>
         <source>box %1, %2</source>
