@@ -130,12 +130,14 @@ mkdir -p "$servers_home"
 # Xvfb picks a free display itself and writes its number once it takes
 # connections, so two sessions started together never share one. A display
 # whose socket is gone at once (another server's end on that number can still
-# remove it) is given up for a new one, twice at the most.
+# remove it) is given up for a new one, twice at the most. -noreset: a client
+# left over from an earlier session on the same number, connecting and going,
+# would otherwise reset the server under the window manager starting.
 told=$session/display
 answers() { xdpyinfo >/dev/null 2>&1; }
 for attempt in 1 2 3; do
   rm -f "$told"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >>"$logs/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$told" >>"$logs/xvfb.log" 2>&1 &
   xvfb=$!
   started+=("$xvfb")
   wait_until "Xvfb" "$xvfb" test -s "$told"
