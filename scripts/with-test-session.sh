@@ -128,13 +128,28 @@ servers_home=$session/home
 mkdir -p "$servers_home"
 
 # Xvfb picks a free display itself and writes its number once it takes
-# connections, so two sessions started together never share one.
+# connections, so two sessions started together never share one. A display
+# whose socket is gone at once (another server's end on that number can still
+# remove it) is given up for a new one, twice at the most.
 told=$session/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >"$logs/xvfb.log" 2>&1 &
-started+=($!)
-wait_until "Xvfb" "$!" test -s "$told"
-export DISPLAY=":$(head -n 1 "$told")"
-echo "display $DISPLAY" >>"$logs/xvfb.log"
+answers() { xdpyinfo >/dev/null 2>&1; }
+for attempt in 1 2 3; do
+  rm -f "$told"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >>"$logs/xvfb.log" 2>&1 &
+  xvfb=$!
+  started+=("$xvfb")
+  wait_until "Xvfb" "$xvfb" test -s "$told"
+  export DISPLAY=":$(head -n 1 "$told")"
+  echo "display $DISPLAY" >>"$logs/xvfb.log"
+  for _ in $(seq 100); do answers && break; sleep 0.05; done
+  answers && break
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended before it was ready"
+  echo "display $DISPLAY does not answer; trying another" >>"$logs/xvfb.log"
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null || true
+  unset 'started[${#started[@]}-1]'
+  [ "$attempt" -lt 3 ] || fail "no display of Xvfb's answered"
+done
 
 bus_address=$session/bus-address
 dbus-daemon --session --nofork --print-address=3 3>"$bus_address" >"$logs/dbus.log" 2>&1 &

@@ -576,30 +576,33 @@ void BrowserWindowTest::anAddressOutOfTheWebIsNeverHandedOnUnasked() {
 // Typed where the focus is, on the page: after tarnwick then velmora, each key
 // leads to the page of its button.
 void BrowserWindowTest::aBrowsersKeysWorkFromThePage_data() {
+    // Each key, and the page it leads to.
     QTest::addColumn<QList<QKeyCombination>>("keys");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("Alt+Left") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left} << "tarnwick";
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("Alt+Left") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left}
+                              << QStringList{"tarnwick"};
     QTest::newRow("Alt+Left, Alt+Right")
-        << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right} << "velmora";
-    QTest::newRow("Alt+Home") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Home} << "home";
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_Left, Qt::ALT | Qt::Key_Right}
+        << QStringList{"tarnwick", "velmora"};
+    QTest::newRow("Alt+Home") << QList<QKeyCombination>{Qt::ALT | Qt::Key_Home}
+                              << QStringList{"home"};
 }
 
 void BrowserWindowTest::aBrowsersKeysWorkFromThePage() {
     QFETCH(QList<QKeyCombination>, keys);
-    QFETCH(QString, title);
+    QFETCH(QStringList, titles);
     openActive(View::Tarnwick, QStringLiteral("tarnwick"));
     typeAddress(server_.pageUrl(QStringLiteral("velmora")).toString());
     QTRY_COMPARE_WITH_TIMEOUT(view()->title(), QStringLiteral("velmora"), LoadTimeoutMs);
-    for (const QKeyCombination& key : keys) {
+    for (qsizetype k = 0; k < keys.size(); ++k) {
         QTRY_COMPARE(QApplication::focusWidget(), page());
-        const QString before = view()->title();
-        QTest::keyClick(page(), key.key(), key.keyboardModifiers());
-        QTRY_VERIFY_WITH_TIMEOUT(view()->title() != before, LoadTimeoutMs);
+        QTest::keyClick(page(), keys[k].key(), keys[k].keyboardModifiers());
+        // The title passes through the address while the page loads.
+        QTRY_COMPARE_WITH_TIMEOUT(view()->title(), titles[k], LoadTimeoutMs);
     }
-    QCOMPARE(view()->title(), title);
 
     // F5 loads the page on view again.
-    const QString requested = QStringLiteral("/%1.html").arg(title);
+    const QString requested = QStringLiteral("/%1.html").arg(titles.constLast());
     const int before = server_.requestCount(requested);
     QTRY_COMPARE(QApplication::focusWidget(), page());
     QTest::keyClick(page(), Qt::Key_F5);

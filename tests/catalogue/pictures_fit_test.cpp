@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -179,6 +180,26 @@ TEST(KeptPictures, ReadBackAsLetteredAndDamagedOnesAreLetteredAnew) {
         EXPECT_EQ(again.readAll(), bytes) << damage << ": not kept whole again";
     }
     quillbay::setLetteredPictureFolder({});
+}
+
+// The folder stays small: keeping a picture makes room by removing the ones
+// kept longest ago.
+TEST(KeptPictures, MakeRoomByRemovingTheOldest) {
+    const quillbay::PictureLettering letter = quillbay::pictureLettering();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile old(QDir(folder.path()).filePath(QStringLiteral("kept long ago")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(old.resize(qint64{64} << 20));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-30),
+                                QFileDevice::FileModificationTime));
+    old.close();
+    quillbay::setLetteredPictureFolder(folder.path());
+    EXPECT_FALSE(letter(QStringLiteral(":/bitmaps/ABOUT.png")).isNull());
+    quillbay::setLetteredPictureFolder({});
+    const QStringList kept = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_EQ(kept.size(), 1) << qPrintable(kept.join(QLatin1Char(' ')));
+    EXPECT_FALSE(kept.contains(QStringLiteral("kept long ago")));
 }
 
 } // namespace

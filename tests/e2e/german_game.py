@@ -63,6 +63,7 @@ def main(program, artifacts):
             "title": "Quillbay" + DASH + "Hilfe",
             "controls": ("Zurück", "Weiter"),
             "page 1": ("Seite 1 von 6\nWillkommen bei Quillbay\nWas du brauchst\n",
+                       # read without the quotes a synthesiser would name
                        "Wähle im Menü Datei Neues Spiel oder drücke Strg+N."),
             "page 2": "Seite 2 von 6\nLeinen los\n",
             "page 3": "Blauer Joker, Markiert eine beliebige Zahl",

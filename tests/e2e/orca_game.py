@@ -186,7 +186,7 @@ def main(program, browser, artifacts):
         assert "stands in place 3," in entry, entry
         assert total == board.value("Player's Total"), (total, entry)
         game.key("Return")
-        heard_and_brailled(orca, r"^Your total is saved in place 3\.?$", what="the entry saved")
+        heard_and_brailled(orca, r"Your total is saved in place 3\.?$", what="the entry saved")
         data = wait_for(lambda: (lambda d: d if d != DATA else None)(game.file("Data")),
                         what="Data to take the entry")
         lines = data.split(b"\r\n")

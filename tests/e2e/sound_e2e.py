@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import wave
 from array import array
@@ -25,6 +26,11 @@ HEARD = 0.02          # a window louder than this fraction of full scale is soun
 
 def pactl(*args):
     return subprocess.run(["pactl", *args], capture_output=True, text=True).stdout
+
+
+def on_pipewire():
+    """Whether the server is PipeWire's pulse server, as it names itself."""
+    return "PipeWire" in pactl("info")
 
 
 def sink_latency_seconds():
@@ -52,11 +58,17 @@ class Recording:
             self.loaded = pactl("load-module", "module-null-sink",
                                 f"sink_name={SINK}").strip() or None
             assert self.loaded, "no null sink, and loading one failed"
-        self.silence = subprocess.Popen(["pacat", "--playback", "-d", SINK,
-                                         "--latency-msec=10", "/dev/zero"])
-        wait_for(lambda: (sink_latency_seconds() or 1) < 0.05, timeout=5, step=0.1,
-                 what="the null sink's latency to come down")
-        self.recorder = subprocess.Popen(["parec", "-d", SINK + ".monitor", "--latency-msec=10",
+        # PipeWire renders no further ahead than a step, and runs its whole graph
+        # in the steps of the lowest latency any stream asks: there the recording
+        # asks for 20 ms, longer than the game's stream, so that the game's stream
+        # alone sets the steps it is heard in.
+        self.pipewire = on_pipewire()
+        latency = "--latency-msec=" + ("20" if self.pipewire else "10")
+        self.silence = subprocess.Popen(["pacat", "--playback", "-d", SINK, latency, "/dev/zero"])
+        if not self.pipewire:
+            wait_for(lambda: (sink_latency_seconds() or 1) < 0.05, timeout=5, step=0.1,
+                     what="the null sink's latency to come down")
+        self.recorder = subprocess.Popen(["parec", "-d", SINK + ".monitor", latency,
                                           "--format=s16le", "--rate=44100", "--channels=2",
                                           "--file-format=wav", path])
         # The first sample written is the moment the recording's clock starts:
@@ -64,12 +76,39 @@ class Recording:
         size = wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 4096 and
                         os.path.getsize(path), step=0.002, what="parec to record")
         self.start = time.monotonic() - (size - 44) / (44100 * 4)
+        # PipeWire's pulse server hands the recording out in uneven bursts, so
+        # the first one places the clock tens of milliseconds off: there every
+        # growth of the file is watched, and the median placement taken.
+        self.placements = []
+        self.watching = self.pipewire
+        if self.watching:
+            self.watcher = threading.Thread(target=self.watch)
+            self.watcher.start()
+
+    def watch(self):
+        last = 0
+        while self.watching:
+            size = os.path.getsize(self.path)
+            if size != last:
+                self.placements.append(time.monotonic() - (size - 44) / (44100 * 4))
+                last = size
+            time.sleep(0.002)
+
+    def correction(self):
+        """How far the clock placed at the start strays from the best placement:
+        to be taken from every reading of `at` once the recording has ended."""
+        if not self.placements:
+            return 0.0
+        return sorted(self.placements)[len(self.placements) // 2] - self.start
 
     def at(self, moment):
         """A monotonic clock reading as seconds into the recording."""
         return moment - self.start
 
     def stop(self):
+        if self.watching:
+            self.watching = False
+            self.watcher.join()
         if self.recorder.poll() is None:
             self.recorder.send_signal(signal.SIGINT)  # parec writes its file on SIGINT
             self.recorder.wait(timeout=10)
@@ -341,6 +380,10 @@ def main(program, catalogue, artifacts):
         time.sleep(2.5)  # parec writes nothing of the last two seconds sooner
     finally:
         recording.stop()
+    correction = recording.correction()
+    for marks in (first, second):
+        for name in marks:
+            marks[name] -= correction
 
     levels = envelope(path)
     print("marks:", {k: round(v, 3) for k, v in first.items()},

@@ -36,17 +36,33 @@ QString setpriv() {
     return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
 }
 
+// Whether every folder from the root down to `path` lets other players through.
+bool passable(const QString& path) {
+    for (QDir folder(path);;) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder.absolutePath()).constData(), &status) != 0 ||
+            (status.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+        if (folder.isRoot() || !folder.cdUp()) {
+            return true;
+        }
+    }
+}
+
 // Why these tests cannot run here, or empty.
 QString noPlayer() {
     if (asRoot() && setpriv().isEmpty()) {
         return QStringLiteral("running as root without setpriv to become a player");
     }
+    if (asRoot() && !passable(QDir::tempPath())) {
+        return QStringLiteral("the temporary folder is closed to other players");
+    }
     return {};
 }
 
-// Starts the helper as the player: itself, or nobody under setpriv when root.
-void startAsPlayer(QProcess& process, const QStringList& arguments) {
-    const QString helper = QStringLiteral(SCORE_COPY_HELPER);
+// Starts `helper` as the player: itself, or nobody under setpriv when root.
+void startAsPlayer(QProcess& process, const QString& helper, const QStringList& arguments) {
     if (asRoot()) {
         process.start(setpriv(), QStringList{QStringLiteral("--reuid=%1").arg(PlayerId),
                                              QStringLiteral("--regid=%1").arg(PlayerId),
@@ -64,24 +80,28 @@ QString firstWord(QProcess& process) {
     return QString::fromLatin1(process.readLine()).trimmed();
 }
 
-QString saveAsPlayer(const QString& folder, const QString& name) {
-    QProcess process;
-    startAsPlayer(process, {QStringLiteral("save"), folder, name});
-    const QString said = firstWord(process);
-    process.waitForFinished(30000);
-    return said;
-}
-
 struct PlayersFolder {
     QTemporaryDir base;
     QString folder = base.filePath(QStringLiteral("scores"));
+    // A copy of the helper the player can reach, wherever the build stands.
+    QString helper = base.filePath(QStringLiteral("score_copy_helper"));
 
     // `folder`, owned by `owner` with `mode`; false when this machine cannot
     // make a file of another player.
     bool make(Owner owner, mode_t mode) {
         // The base, root's and private, is only passed through.
         return base.isValid() && ::chmod(QFile::encodeName(base.path()).constData(), 0711) == 0 &&
-               QDir().mkdir(folder) && give(folder, owner, mode);
+               QFile::copy(QStringLiteral(SCORE_COPY_HELPER), helper) &&
+               ::chmod(QFile::encodeName(helper).constData(), 0755) == 0 && QDir().mkdir(folder) &&
+               give(folder, owner, mode);
+    }
+
+    QString saveAsPlayer(const QString& name) const {
+        QProcess process;
+        startAsPlayer(process, helper, {QStringLiteral("save"), folder, name});
+        const QString said = firstWord(process);
+        process.waitForFinished(30000);
+        return said;
     }
 
     QString lockPath() const {
@@ -136,8 +156,8 @@ TEST_P(LeftLockTest, NeverStopsASave) {
         !PlayersFolder::leave(players.lockPath(), left.lockOwner, left.lockMode)) {
         GTEST_SKIP() << "only root makes another player's files";
     }
-    EXPECT_EQ(saveAsPlayer(players.folder, QStringLiteral("Pat")), "saved");
-    EXPECT_EQ(saveAsPlayer(players.folder, QStringLiteral("Quinn")), "saved");
+    EXPECT_EQ(players.saveAsPlayer(QStringLiteral("Pat")), "saved");
+    EXPECT_EQ(players.saveAsPlayer(QStringLiteral("Quinn")), "saved");
     const quillbay::ScoreTable table = quillbay::ScoreStore(players.folder).readTable();
     EXPECT_EQ(table(1).Name, "Pat");
     EXPECT_EQ(table(2).Name, "Quinn");
@@ -167,10 +187,10 @@ TEST(LockBetweenPlayers, ALockTheSaverCannotOpenStillShutsItOutWhileHeld) {
         const quillbay::FileLock otherCopy(data);
         ASSERT_TRUE(otherCopy.locked());
         ASSERT_EQ(::chmod(QFile::encodeName(players.lockPath()).constData(), 0), 0);
-        EXPECT_EQ(saveAsPlayer(players.folder, QStringLiteral("Pat")), "busy");
+        EXPECT_EQ(players.saveAsPlayer(QStringLiteral("Pat")), "busy");
         EXPECT_FALSE(QFileInfo::exists(data));
     }
-    EXPECT_EQ(saveAsPlayer(players.folder, QStringLiteral("Pat")), "saved");
+    EXPECT_EQ(players.saveAsPlayer(QStringLiteral("Pat")), "saved");
     EXPECT_EQ(quillbay::ScoreStore(players.folder).readTable()(1).Name, "Pat");
 }
 
@@ -187,7 +207,7 @@ TEST(LockBetweenPlayers, AFolderHeldInALockFilesPlaceShutsOutTheOtherCopies) {
     const QString list = QDir(players.folder).filePath(QStringLiteral("List"));
 
     QProcess holder;
-    startAsPlayer(holder, {QStringLiteral("hold"), data});
+    startAsPlayer(holder, players.helper, {QStringLiteral("hold"), data});
     ASSERT_EQ(firstWord(holder), "held");
     EXPECT_EQ(quillbay::FileLock(data).state(), quillbay::FileLock::State::Busy);
     EXPECT_EQ(quillbay::FileLock(list).state(), quillbay::FileLock::State::Busy);

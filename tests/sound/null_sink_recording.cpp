@@ -153,8 +153,12 @@ bool OwnSoundServer::start() {
     }
     servers_.push_back(spawn({"wireplumber"}, true));
     servers_.push_back(spawn({"pipewire-pulse"}, true));
-    return waitUntil(answers) &&
-           std::system("pactl load-module module-null-sink sink_name=nullsink >/dev/null") == 0 &&
+    // The pulse server answers before WirePlumber has joined the graph, and
+    // refuses the sink ("Not supported") until it has.
+    return waitUntil(answers) && waitUntil([] {
+               return std::system("pactl load-module module-null-sink sink_name=nullsink "
+                                  ">/dev/null 2>&1") == 0;
+           }) &&
            std::system("pactl set-default-sink nullsink") == 0;
 }
 

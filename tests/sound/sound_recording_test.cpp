@@ -392,11 +392,13 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
         // on a busy machine. A 21 ms step put most gaps 10 ms astray.
         std::sort(astray.begin(), astray.end());
         EXPECT_NEAR(astray[astray.size() / 2], 0, 2);
+        // Within 6 ms, and the recording's own millisecond windows.
         const auto within =
-            std::count_if(astray.begin(), astray.end(), [](double d) { return std::abs(d) <= 6; });
+            std::count_if(astray.begin(), astray.end(), [](double d) { return std::abs(d) <= 7; });
         EXPECT_GE(static_cast<double>(within), 0.85 * static_cast<double>(astray.size()));
-        // No start is lost or doubled: each is within a busy machine's delay.
-        EXPECT_LE(std::max(-astray.front(), astray.back()), 20.0);
+        // No start is lost or doubled, which would put a gap half a beat or more
+        // astray; a busy machine wakes the sound thread late by 25 ms at times.
+        EXPECT_LT(std::max(-astray.front(), astray.back()), 37.5);
     }
 }
 

@@ -215,6 +215,41 @@ class BoardNarrationTest : public QObject {
                             timeline.join(QStringLiteral(" / "))));
     }
 
+    // A key that does nothing says why, once: not again on the next press.
+    void aRefusedKeySaysWhyOnce() {
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        game.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
+        QTest::keyClick(&game.widget, Qt::Key_S);
+        QCOMPARE(heard(spoken), QStringLiteral("no game is running, Ctrl N starts one"));
+        QTest::keyClick(&game.widget, Qt::Key_S);
+        QCOMPARE(heard(spoken), QString());
+        QTest::keyClick(&game.widget, Qt::Key_Right);
+        QCOMPARE(heard(spoken), QStringLiteral("the mark is shown, the arrows now move it"));
+        QTest::keyClick(&game.widget, Qt::Key_Right);
+        QCOMPARE(heard(spoken), QString());
+
+        // A daub while the line it made is still being shown.
+        startGame(game);
+        heard(spoken);
+        for (int c = 1; c <= 4; ++c) {
+            daub(game, c, 1);
+        }
+        click(game.widget.picture(cellBox(5, 1)));
+        game.advance(50);
+        QVERIFY(game.board.timers().enabled(TimerId::LineFlash));
+        heard(spoken);
+        // The click hid the mark: the first arrow shows it on the cell clicked.
+        QTest::keyClick(&game.widget, Qt::Key_Down);
+        heard(spoken);
+        QTest::keyClick(&game.widget, Qt::Key_Down);
+        QTest::keyClick(&game.widget, Qt::Key_Return);
+        QCOMPARE(heard(spoken), QStringLiteral("wait, a line is being shown"));
+        QTest::keyClick(&game.widget, Qt::Key_Return);
+        QCOMPARE(heard(spoken), QString());
+    }
+
     void theScoreboardKeySaysTheCounters() {
         FakeScoreFiles files;
         files.bestScore = "68475";

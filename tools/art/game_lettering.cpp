@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <QSet>
@@ -92,7 +93,24 @@ QImage readKept(const QString& file) {
     return image;
 }
 
+// The folder holds at most this much; the pictures kept longest ago go first
+// (those of another language, or of a build before).
+constexpr qint64 KeptAtMost = qint64{64} << 20;
+
+void makeRoom(const QString& folder, qint64 needed) {
+    QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+    qint64 total = needed;
+    for (const QFileInfo& file : kept) {
+        total += file.size();
+    }
+    while (total > KeptAtMost && !kept.isEmpty()) {
+        total -= kept.last().size();
+        QFile::remove(kept.takeLast().filePath());
+    }
+}
+
 void keep(const QString& file, const QImage& image) {
+    makeRoom(QFileInfo(file).path(), image.sizeInBytes());
     QSaveFile out(file);
     const qint32 size[2] = {image.width(), image.height()};
     // Written whole or not at all, so a reader never finds half a picture.
