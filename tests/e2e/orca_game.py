@@ -24,8 +24,14 @@ SPOKEN_MARKS = re.compile(r"[:;()\[\]\u2013\u2014\u201c\u201d\"]")
 def heard_and_brailled(orca, pattern, what):
     """Waits for Orca to say it, then for the braille display to show it."""
     said = orca.heard(pattern, what=what)
-    # Speech ends with the pause Orca adds; braille has none.
-    orca.shows_in_braille(said.split("\n", 1)[0].rstrip("."))
+    # Braille shows the notice's first line alone, even where Orca's speech
+    # ran it together with what was said next; speech ends with the pause
+    # Orca adds, braille has none.
+    line = said.split("\n", 1)[0]
+    matched = re.search(pattern, said)
+    if matched and matched.end() < len(line):
+        line = line[:matched.end()]
+    orca.shows_in_braille(line.rstrip("."))
     return said
 
 
@@ -186,7 +192,7 @@ def main(program, browser, artifacts):
         assert "stands in place 3," in entry, entry
         assert total == board.value("Player's Total"), (total, entry)
         game.key("Return")
-        heard_and_brailled(orca, r"Your total is saved in place 3\.?$", what="the entry saved")
+        heard_and_brailled(orca, r"Your total is saved in place 3\b", what="the entry saved")
         data = wait_for(lambda: (lambda d: d if d != DATA else None)(game.file("Data")),
                         what="Data to take the entry")
         lines = data.split(b"\r\n")
