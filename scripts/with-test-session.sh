@@ -238,8 +238,10 @@ case "$sound" in
     started+=($!)
     wait_until "pipewire-pulse" "$!" pactl info
     pactl load-module module-null-sink sink_name=nullsink >/dev/null
-    pactl set-default-sink nullsink
-    wait_until "PipeWire's null sink" "$!" null_sink_default
+    # WirePlumber keeps the default sink: until it has started, setting one is
+    # "Not supported".
+    null_sink_made_default() { pactl set-default-sink nullsink && null_sink_default; }
+    wait_until "PipeWire's null sink" "$!" null_sink_made_default
     ;;
   none) unset PULSE_SERVER ;;
 esac
