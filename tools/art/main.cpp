@@ -45,6 +45,13 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// Written beside its place and renamed into it, so that rcc, or anything
+// else reading the folder, never takes in half a picture.
+bool writeImage(const QString& path, const QImage& image) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
 class ResourceList {
   public:
     void add(const QString& alias, const QString& file) {
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
             const QImage image = quillbay::art::drawPicture(artwork, scale, &words);
             withWords = withWords || words;
             const QString alias = key + QLatin1String(suffix);
-            if (!image.save(out.filePath(alias), "PNG")) {
+            if (!writeImage(out.filePath(alias), image)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(alias)));
                 return false;
             }
