@@ -127,15 +127,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 servers_home=$session/home
 mkdir -p "$servers_home"
 
-# Xvfb picks a free display itself and writes its number once it takes
-# connections, so two sessions started together never share one.
-told=$session/display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >"$logs/xvfb.log" 2>&1 &
-started+=($!)
-wait_until "Xvfb" "$!" test -s "$told"
-export DISPLAY=":$(head -n 1 "$told")"
-echo "display $DISPLAY" >>"$logs/xvfb.log"
-
+# The session bus first: the window manager and every client find it.
 bus_address=$session/bus-address
 dbus-daemon --session --nofork --print-address=3 3>"$bus_address" >"$logs/dbus.log" 2>&1 &
 started+=($!)
@@ -143,17 +135,70 @@ wait_until "the session bus" "$!" test -s "$bus_address"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_address")
 export DBUS_SESSION_BUS_ADDRESS
 
+# Waits like wait_until, but tells instead of failing the session.
+ready_within_a_minute() {
+  local pid=$1
+  shift
+  for _ in $(seq 1200); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+# Ends one of the started processes before the session does.
+stop_started() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  for i in "${!started[@]}"; do
+    [ "${started[i]}" = "$pid" ] && unset 'started[i]'
+  done
+  started=("${started[@]}")
+}
+
+# Xvfb picks a free display itself and writes its number once it takes
+# connections, so two sessions started together never share one. A display
+# that stops answering, or whose window manager cannot open it (another
+# server's end on that number can still remove its socket on a busy machine),
+# is given up for a new one, twice at the most. -noreset: a client left over
+# from an earlier session on the same number, connecting and going, would
+# otherwise reset the server under the window manager starting.
+told=$session/display
+answers() { xdpyinfo >/dev/null 2>&1; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 case "$window_manager" in
-  openbox)
-    openbox --sm-disable >"$logs/openbox.log" 2>&1 &
-    started+=($!)
-    # A window shown before the window manager runs is never given the focus.
-    managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-    wait_until "openbox" "$!" managed
-    ;;
-  none) ;;
+  openbox | none) ;;
   *) echo "with-test-session.sh: no window manager $window_manager" >&2; exit 2 ;;
 esac
+for attempt in 1 2 3; do
+  rm -f "$told"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$told" >>"$logs/xvfb.log" 2>&1 &
+  xvfb=$!
+  started+=("$xvfb")
+  wait_until "Xvfb" "$xvfb" test -s "$told"
+  export DISPLAY=":$(head -n 1 "$told")"
+  echo "display $DISPLAY" >>"$logs/xvfb.log"
+  if ready_within_a_minute "$xvfb" answers; then
+    if [ "$window_manager" = none ]; then
+      break
+    fi
+    openbox --sm-disable >>"$logs/openbox.log" 2>&1 &
+    wm=$!
+    started+=("$wm")
+    # A window shown before the window manager runs is never given the focus.
+    if ready_within_a_minute "$wm" managed; then
+      break
+    fi
+    echo "openbox could not manage $DISPLAY; trying another display" >>"$logs/openbox.log"
+    stop_started "$wm"
+  else
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended before it was ready"
+    echo "display $DISPLAY does not answer; trying another" >>"$logs/xvfb.log"
+  fi
+  stop_started "$xvfb"
+  [ "$attempt" -lt 3 ] || fail "no display of Xvfb's could be used"
+done
 
 if $accessibility; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$logs/at-spi.log" 2>&1 &

@@ -53,6 +53,10 @@
         <translation>leer</translation>
     </message>
     <message>
+        <source>not open yet</source>
+        <translation>noch nicht offen</translation>
+    </message>
+    <message>
         <source>daubed</source>
         <translation>markiert</translation>
     </message>
@@ -97,91 +101,16 @@
         <translation>benutzter weißer Joker</translation>
     </message>
     <message>
-        <source>card, row %1, column %2</source>
-        <translation>Karte, Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>not open yet</source>
-        <translation>noch nicht offen</translation>
-    </message>
-    <message>
         <source>box %1 under the card</source>
         <translation>Feld %1 unter der Karte</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>Karte, Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
     <name>BoardNarration</name>
-    <message>
-        <source>on the card in row %1</source>
-        <translation>auf der Karte in Zeile %1</translation>
-    </message>
-    <message>
-        <source>not on the card</source>
-        <translation>nicht auf der Karte</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from top left</source>
-        <translation>die Diagonale von oben links</translation>
-    </message>
-    <message>
-        <source>the diagonal from bottom left</source>
-        <translation>die Diagonale von unten links</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the white wild</source>
-        <translation>%1 mit dem weißen Joker markiert</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the blue wild</source>
-        <translation>%1 mit dem blauen Joker markiert</translation>
-    </message>
-    <message>
-        <source>%1 daubed with FREE</source>
-        <translation>%1 mit FREI markiert</translation>
-    </message>
-    <message>
-        <source>%1 daubed</source>
-        <translation>%1 markiert</translation>
-    </message>
-    <message>
-        <source>sheet %1, a bonus sheet</source>
-        <translation>Blatt %1, ein Bonusblatt</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>Blatt %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spins won</source>
-        <translation>
-            <numerusform>%n Drehung gewonnen</numerusform>
-            <numerusform>%n Drehungen gewonnen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>full card</source>
-        <translation>volle Karte</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1, ein Platz in der Bestenliste</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1</translation>
-    </message>
-    <message>
-        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
-        <translation>Drehungen übrig %1, Blattsumme %2, Gesamtsumme %3, Höchste Punktzahl %4, Blatt Nr. %5, FREI-Symbole %6 von %7</translation>
-    </message>
     <message>
         <source>the Continue ship waits in the centre cell, click it first</source>
         <translation>das Weiter-Schiff wartet im mittleren Feld, klick es zuerst an</translation>
@@ -203,6 +132,22 @@
         <translation>die Markierung ist zu sehen, die Pfeiltasten bewegen sie jetzt</translation>
     </message>
     <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>die Diagonale von oben links</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>die Diagonale von unten links</translation>
+    </message>
+    <message>
         <source>a skull halves the sheet total</source>
         <translation>ein Totenkopf halbiert die Blattsumme</translation>
     </message>
@@ -211,8 +156,8 @@
         <translation>das dritte FREI eines Blatts und jedes weitere bringt eine Freidrehung und markiert eine beliebige Zahl seiner Spalte</translation>
     </message>
     <message>
-        <source>MONEY adds %1 points</source>
-        <translation>GELD bringt %1 Punkte</translation>
+        <source>MONEY adds %1 points, %2 on a bonus sheet</source>
+        <translation>GELD bringt %1 Punkte, %2 auf einem Bonusblatt</translation>
     </message>
     <message>
         <source>a blue wild marks any number in its column</source>
@@ -221,6 +166,22 @@
     <message>
         <source>click a white wild to take it up, then click any number on the card</source>
         <translation>klick einen weißen Joker an, um ihn aufzunehmen, dann eine beliebige Zahl der Karte</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 mit dem weißen Joker markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 mit dem blauen Joker markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 mit FREI markiert</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 markiert</translation>
     </message>
     <message>
         <source>%1 row %2</source>
@@ -239,16 +200,27 @@
         <translation>Totenkopf, Summe %1</translation>
     </message>
     <message>
-        <source>MONEY, %1 points</source>
-        <translation>GELD, %1 Punkte</translation>
+        <source>FREE spin</source>
+        <translation>FREI Drehung gewonnen</translation>
     </message>
     <message>
-        <source>FREE, spin won</source>
-        <translation>FREI, Drehung gewonnen</translation>
+        <source>FREE %1 of %2</source>
+        <translation>FREI %1 von %2</translation>
     </message>
     <message>
-        <source>FREE, %1 of %2</source>
-        <translation>FREI, %1 von %2</translation>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>Blatt %1, ein Bonusblatt</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>Blatt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n Drehung gewonnen</numerusform>
+            <numerusform>%n Drehungen gewonnen</numerusform>
+        </translation>
     </message>
     <message>
         <source>the skull turns into a blue wild</source>
@@ -263,6 +235,10 @@
         <translation>Reihe, %1, %2 Punkte</translation>
     </message>
     <message>
+        <source>full card</source>
+        <translation>volle Karte</translation>
+    </message>
+    <message>
         <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
         <translation>Blattbonus %1 Punkte und %2 Drehungen. Das Weiter-Schiff steht im mittleren Feld, klick es an für das nächste Blatt</translation>
     </message>
@@ -271,12 +247,32 @@
         <translation>Spielende. Das Spielende-Schiff steht im mittleren Feld, klick es an, um das Spiel zu beenden</translation>
     </message>
     <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1, ein Platz in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>das Spiel ist zu Ende mit einer Gesamtsumme von %1</translation>
+    </message>
+    <message>
         <source>box %1, %2</source>
         <translation>Feld %1, %2</translation>
     </message>
     <message>
+        <source>on the card in row %1</source>
+        <translation>auf der Karte in Zeile %1</translation>
+    </message>
+    <message>
         <source>already daubed on the card</source>
         <translation>auf der Karte schon markiert</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>nicht auf der Karte</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Drehungen übrig %1, Blattsumme %2, Gesamtsumme %3, Höchste Punktzahl %4, Blatt Nr. %5, FREI-Symbole %6 von %7</translation>
     </message>
     <message>
         <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>

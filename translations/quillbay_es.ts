@@ -53,6 +53,10 @@
         <translation>vacía</translation>
     </message>
     <message>
+        <source>not open yet</source>
+        <translation>aún sin abrir</translation>
+    </message>
+    <message>
         <source>daubed</source>
         <translation>marcada</translation>
     </message>
@@ -97,91 +101,16 @@
         <translation>comodín blanco usado</translation>
     </message>
     <message>
-        <source>card, row %1, column %2</source>
-        <translation>cartón, fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>not open yet</source>
-        <translation>aún sin abrir</translation>
-    </message>
-    <message>
         <source>box %1 under the card</source>
         <translation>casilla %1 bajo el cartón</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>cartón, fila %1, columna %2</translation>
     </message>
 </context>
 <context>
     <name>BoardNarration</name>
-    <message>
-        <source>on the card in row %1</source>
-        <translation>en el cartón en la fila %1</translation>
-    </message>
-    <message>
-        <source>not on the card</source>
-        <translation>no está en el cartón</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>fila %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>columna %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from top left</source>
-        <translation>la diagonal desde arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>the diagonal from bottom left</source>
-        <translation>la diagonal desde abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the white wild</source>
-        <translation>%1 marcado con el comodín blanco</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the blue wild</source>
-        <translation>%1 marcado con el comodín azul</translation>
-    </message>
-    <message>
-        <source>%1 daubed with FREE</source>
-        <translation>%1 marcado con GRATIS</translation>
-    </message>
-    <message>
-        <source>%1 daubed</source>
-        <translation>%1 marcado</translation>
-    </message>
-    <message>
-        <source>sheet %1, a bonus sheet</source>
-        <translation>hoja %1, una hoja bonus</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>hoja %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spins won</source>
-        <translation>
-            <numerusform>%n tirada ganada</numerusform>
-            <numerusform>%n tiradas ganadas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>full card</source>
-        <translation>cartón lleno</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>la partida ha terminado con un total del jugador de %1, un récord</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>la partida ha terminado con un total del jugador de %1</translation>
-    </message>
-    <message>
-        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
-        <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
-    </message>
     <message>
         <source>the Continue ship waits in the centre cell, click it first</source>
         <translation>el barco Seguir espera en la casilla central, haz clic en él primero</translation>
@@ -203,6 +132,22 @@
         <translation>la marca está a la vista, las flechas la mueven ahora</translation>
     </message>
     <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonal desde abajo a la izquierda</translation>
+    </message>
+    <message>
         <source>a skull halves the sheet total</source>
         <translation>una calavera reduce a la mitad el total de la hoja</translation>
     </message>
@@ -211,8 +156,8 @@
         <translation>el tercer GRATIS de una hoja y cada uno de los siguientes dan una tirada gratis y marcan un número cualquiera de su columna</translation>
     </message>
     <message>
-        <source>MONEY adds %1 points</source>
-        <translation>DINERO suma %1 puntos</translation>
+        <source>MONEY adds %1 points, %2 on a bonus sheet</source>
+        <translation>DINERO suma %1 puntos, %2 en una hoja bonus</translation>
     </message>
     <message>
         <source>a blue wild marks any number in its column</source>
@@ -221,6 +166,22 @@
     <message>
         <source>click a white wild to take it up, then click any number on the card</source>
         <translation>haz clic en un comodín blanco para recogerlo y luego en cualquier número del cartón</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 marcado con el comodín blanco</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 marcado con el comodín azul</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 marcado con GRATIS</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 marcado</translation>
     </message>
     <message>
         <source>%1 row %2</source>
@@ -239,16 +200,27 @@
         <translation>calavera, total %1</translation>
     </message>
     <message>
-        <source>MONEY, %1 points</source>
-        <translation>DINERO, %1 puntos</translation>
+        <source>FREE spin</source>
+        <translation>GRATIS tirada ganada</translation>
     </message>
     <message>
-        <source>FREE, spin won</source>
-        <translation>GRATIS, tirada ganada</translation>
+        <source>FREE %1 of %2</source>
+        <translation>GRATIS %1 de %2</translation>
     </message>
     <message>
-        <source>FREE, %1 of %2</source>
-        <translation>GRATIS, %1 de %2</translation>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>hoja %1, una hoja bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>hoja %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tirada ganada</numerusform>
+            <numerusform>%n tiradas ganadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>the skull turns into a blue wild</source>
@@ -263,6 +235,10 @@
         <translation>línea, %1, %2 puntos</translation>
     </message>
     <message>
+        <source>full card</source>
+        <translation>cartón lleno</translation>
+    </message>
+    <message>
         <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
         <translation>bonus de hoja %1 puntos y %2 tiradas. El barco Seguir está en la casilla central, haz clic en él para la hoja siguiente</translation>
     </message>
@@ -271,12 +247,32 @@
         <translation>fin de partida. El barco Fin de partida está en la casilla central, haz clic en él para terminar la partida</translation>
     </message>
     <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partida ha terminado con un total del jugador de %1, un récord</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partida ha terminado con un total del jugador de %1</translation>
+    </message>
+    <message>
         <source>box %1, %2</source>
         <translation>casilla %1, %2</translation>
     </message>
     <message>
+        <source>on the card in row %1</source>
+        <translation>en el cartón en la fila %1</translation>
+    </message>
+    <message>
         <source>already daubed on the card</source>
         <translation>ya marcado en el cartón</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>no está en el cartón</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tiradas restantes %1, Total de la hoja %2, Total del jugador %3, Mejor puntuación %4, Hoja n.º %5, símbolos GRATIS %6 de %7</translation>
     </message>
     <message>
         <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>

@@ -53,6 +53,10 @@
         <translation>vide</translation>
     </message>
     <message>
+        <source>not open yet</source>
+        <translation>pas encore ouvert</translation>
+    </message>
+    <message>
         <source>daubed</source>
         <translation>coché</translation>
     </message>
@@ -86,7 +90,7 @@
     </message>
     <message>
         <source>white wild, taken up</source>
-        <translation>joker blanc, pris en main</translation>
+        <translation>joker blanc, saisi</translation>
     </message>
     <message>
         <source>used blue wild</source>
@@ -97,91 +101,16 @@
         <translation>joker blanc utilisé</translation>
     </message>
     <message>
-        <source>card, row %1, column %2</source>
-        <translation>carte, ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>not open yet</source>
-        <translation>pas encore ouvert</translation>
-    </message>
-    <message>
         <source>box %1 under the card</source>
         <translation>case %1 sous le carton</translation>
+    </message>
+    <message>
+        <source>card, row %1, column %2</source>
+        <translation>carton, rangée %1, colonne %2</translation>
     </message>
 </context>
 <context>
     <name>BoardNarration</name>
-    <message>
-        <source>on the card in row %1</source>
-        <translation>sur la carte en ligne %1</translation>
-    </message>
-    <message>
-        <source>not on the card</source>
-        <translation>pas sur la carte</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>ligne %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>colonne %1</translation>
-    </message>
-    <message>
-        <source>the diagonal from top left</source>
-        <translation>la diagonale depuis le haut à gauche</translation>
-    </message>
-    <message>
-        <source>the diagonal from bottom left</source>
-        <translation>la diagonale depuis le bas à gauche</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the white wild</source>
-        <translation>%1 coché avec le joker blanc</translation>
-    </message>
-    <message>
-        <source>%1 daubed with the blue wild</source>
-        <translation>%1 coché avec le joker bleu</translation>
-    </message>
-    <message>
-        <source>%1 daubed with FREE</source>
-        <translation>%1 coché avec GRATUIT</translation>
-    </message>
-    <message>
-        <source>%1 daubed</source>
-        <translation>%1 coché</translation>
-    </message>
-    <message>
-        <source>sheet %1, a bonus sheet</source>
-        <translation>feuille %1, une feuille bonus</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>feuille %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spins won</source>
-        <translation>
-            <numerusform>%n tour gagné</numerusform>
-            <numerusform>%n tours gagnés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>full card</source>
-        <translation>carte pleine</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1, a high score</source>
-        <translation>la partie est finie avec un total du joueur de %1, un meilleur score</translation>
-    </message>
-    <message>
-        <source>the game has ended with a player&apos;s total of %1</source>
-        <translation>la partie est finie avec un total du joueur de %1</translation>
-    </message>
-    <message>
-        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
-        <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
-    </message>
     <message>
         <source>the Continue ship waits in the centre cell, click it first</source>
         <translation>le navire Continuer attend dans la case du centre, cliquez d’abord dessus</translation>
@@ -203,6 +132,22 @@
         <translation>la marque est affichée, les flèches la déplacent maintenant</translation>
     </message>
     <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>the diagonal from top left</source>
+        <translation>la diagonale depuis le haut à gauche</translation>
+    </message>
+    <message>
+        <source>the diagonal from bottom left</source>
+        <translation>la diagonale depuis le bas à gauche</translation>
+    </message>
+    <message>
         <source>a skull halves the sheet total</source>
         <translation>une tête de mort divise par deux le total de la feuille</translation>
     </message>
@@ -211,8 +156,8 @@
         <translation>le troisième GRATUIT d’une feuille et chacun des suivants donnent un tour gratuit et cochent un numéro au choix de leur colonne</translation>
     </message>
     <message>
-        <source>MONEY adds %1 points</source>
-        <translation>ARGENT ajoute %1 points</translation>
+        <source>MONEY adds %1 points, %2 on a bonus sheet</source>
+        <translation>ARGENT ajoute %1 points, %2 sur une feuille bonus</translation>
     </message>
     <message>
         <source>a blue wild marks any number in its column</source>
@@ -221,6 +166,22 @@
     <message>
         <source>click a white wild to take it up, then click any number on the card</source>
         <translation>cliquez sur un joker blanc pour le prendre, puis cliquez sur un numéro du carton</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the white wild</source>
+        <translation>%1 coché avec le joker blanc</translation>
+    </message>
+    <message>
+        <source>%1 daubed with the blue wild</source>
+        <translation>%1 coché avec le joker bleu</translation>
+    </message>
+    <message>
+        <source>%1 daubed with FREE</source>
+        <translation>%1 coché avec GRATUIT</translation>
+    </message>
+    <message>
+        <source>%1 daubed</source>
+        <translation>%1 coché</translation>
     </message>
     <message>
         <source>%1 row %2</source>
@@ -239,16 +200,27 @@
         <translation>tête de mort, total %1</translation>
     </message>
     <message>
-        <source>MONEY, %1 points</source>
-        <translation>ARGENT, %1 points</translation>
+        <source>FREE spin</source>
+        <translation>GRATUIT tour gagné</translation>
     </message>
     <message>
-        <source>FREE, spin won</source>
-        <translation>GRATUIT, tour gagné</translation>
+        <source>FREE %1 of %2</source>
+        <translation>GRATUIT %1 sur %2</translation>
     </message>
     <message>
-        <source>FREE, %1 of %2</source>
-        <translation>GRATUIT, %1 sur %2</translation>
+        <source>sheet %1, a bonus sheet</source>
+        <translation>feuille %1, une feuille bonus</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>feuille %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spins won</source>
+        <translation>
+            <numerusform>%n tour gagné</numerusform>
+            <numerusform>%n tours gagnés</numerusform>
+        </translation>
     </message>
     <message>
         <source>the skull turns into a blue wild</source>
@@ -256,11 +228,15 @@
     </message>
     <message>
         <source>white wild taken up, click any number on the card</source>
-        <translation>joker blanc pris en main, cliquez sur un numéro du carton</translation>
+        <translation>joker blanc saisi, cliquez sur un numéro du carton</translation>
     </message>
     <message>
         <source>line, %1, %2 points</source>
         <translation>ligne, %1, %2 points</translation>
+    </message>
+    <message>
+        <source>full card</source>
+        <translation>carton plein</translation>
     </message>
     <message>
         <source>sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, click it for the next sheet</source>
@@ -271,12 +247,32 @@
         <translation>fin de partie. Le navire Fin de partie est dans la case du centre, cliquez dessus pour finir la partie</translation>
     </message>
     <message>
+        <source>the game has ended with a player&apos;s total of %1, a high score</source>
+        <translation>la partie est finie, votre total est de %1, un meilleur score</translation>
+    </message>
+    <message>
+        <source>the game has ended with a player&apos;s total of %1</source>
+        <translation>la partie est finie, votre total est de %1</translation>
+    </message>
+    <message>
         <source>box %1, %2</source>
         <translation>case %1, %2</translation>
     </message>
     <message>
+        <source>on the card in row %1</source>
+        <translation>sur le carton en rangée %1</translation>
+    </message>
+    <message>
         <source>already daubed on the card</source>
         <translation>déjà coché sur le carton</translation>
+    </message>
+    <message>
+        <source>not on the card</source>
+        <translation>pas sur le carton</translation>
+    </message>
+    <message>
+        <source>Spins Remaining %1, Sheet Total %2, Player&apos;s Total %3, Highest Score %4, Sheet no. %5, FREE symbols %6 of %7</source>
+        <translation>Tours restants %1, Total de la feuille %2, Total du joueur %3, Meilleur score %4, Feuille n° %5, symboles GRATUIT %6 sur %7</translation>
     </message>
     <message>
         <source>counts the FREE symbols of this sheet towards three, the third and every one after it gives a free spin</source>

@@ -68,7 +68,9 @@ QString symbolRule(Shows shows) {
         return BoardNarration::tr("the third FREE of a sheet and every one after it gives a free "
                                   "spin and marks any number in its column");
     case Shows::Money:
-        return BoardNarration::tr("MONEY adds %1 points").arg(MoneyPoints);
+        return BoardNarration::tr("MONEY adds %1 points, %2 on a bonus sheet")
+            .arg(MoneyPoints)
+            .arg(MoneyPoints + BonusSheetMoneyExtra);
     case Shows::BlueWild:
         return BoardNarration::tr("a blue wild marks any number in its column");
     case Shows::WhiteWild:
@@ -132,19 +134,16 @@ QString BoardNarration::reelOpened(const GameState& before, const GameState& aft
                    ? name
                    : tr("skull, total %1").arg(after.stotal);
         break;
-    case Shows::Money:
-        said = tr("MONEY, %1 points").arg(after.stotal - before.stotal);
-        break;
     case Shows::Free:
-        said = after.spin > before.spin ? tr("FREE, spin won")
-                                        : tr("FREE, %1 of %2").arg(after.free).arg(FreesForBonus);
+        said = after.spin > before.spin ? tr("FREE spin")
+                                        : tr("FREE %1 of %2").arg(after.free).arg(FreesForBonus);
         break;
     default:
         said = name;
         break;
     }
-    // A symbol's rule, the first time it shows; MONEY says all there is.
-    if (symbolsHeard_.insert(static_cast<int>(face.shows)).second && face.shows != Shows::Money) {
+    // A symbol's rule, the first time it shows.
+    if (symbolsHeard_.insert(static_cast<int>(face.shows)).second) {
         const QString rule = symbolRule(face.shows);
         if (!rule.isEmpty()) {
             said += QStringLiteral(", ") + rule;

@@ -17,7 +17,10 @@ namespace {
 // walking its pages) must not hold the game's end by seconds.
 constexpr int QuitWaitMs = 150;
 constexpr int TerminateWaitMs = 50;
-constexpr int KillWaitMs = 50;
+constexpr int WriteWaitMs = 50;
+// A killed process cannot linger, but the system may take a moment to end a
+// large one on a busy machine; the wait ends as soon as it has.
+constexpr int KillWaitMs = 1000;
 
 QString browserProgram() {
     return findBrowserProgram(QCoreApplication::applicationDirPath());
@@ -64,7 +67,7 @@ void BrowserLauncher::closeBrowser() {
         return;
     }
     send(browser::protocol::Quit);
-    process->waitForBytesWritten(KillWaitMs);
+    process->waitForBytesWritten(WriteWaitMs);
     if (!process->waitForFinished(QuitWaitMs)) {
         process->terminate();
         if (!process->waitForFinished(TerminateWaitMs)) {

@@ -1,6 +1,7 @@
 #include "spoken_notice.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QWidget>
@@ -11,6 +12,8 @@ namespace {
 
 // Long enough to take in a daub and the line check 50 ms behind it.
 constexpr int GatherMilliseconds = 120;
+// How long words wait for their window to be active before they are said anyway.
+constexpr int ActiveWaitMilliseconds = 1500;
 
 // Nothing on the screen, nothing the mouse or the focus meets.
 void makeUnseen(QWidget* widget) {
@@ -95,6 +98,22 @@ SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
     gather_.setSingleShot(true);
     gather_.setInterval(GatherMilliseconds);
     connect(&gather_, &QTimer::timeout, this, &SpokenNotice::speakNow);
+    activeWait_.setSingleShot(true);
+    activeWait_.setInterval(ActiveWaitMilliseconds);
+    connect(&activeWait_, &QTimer::timeout, this, [this] {
+        waitedForActive_ = true;
+        speakNow();
+        waitedForActive_ = false;
+    });
+    window_->window()->installEventFilter(this);
+}
+
+bool SpokenNotice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && activeWait_.isActive()) {
+        activeWait_.stop();
+        speakNow();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SpokenNotice::say(const QString& text) {
@@ -117,6 +136,14 @@ void SpokenNotice::speakNow() {
     if (waiting_.isEmpty()) {
         return;
     }
+    const QWidget* window = window_->window();
+    if (window->isVisible() && !window->isActiveWindow() && !waitedForActive_) {
+        if (!activeWait_.isActive()) {
+            activeWait_.start();
+        }
+        return;
+    }
+    activeWait_.stop();
     const QString words = withoutSpokenMarks(waiting_.join(QStringLiteral(". ")));
     waiting_.clear();
     delete earlier_;

@@ -22,6 +22,9 @@ QString withoutSpokenMarks(const QString& text);
 // invisible, one-pixel child of the window that the mouse never meets, so no
 // screen reader can hold on to an old name. What is said within a moment is
 // said together, so a daub and the line it completes are not cut off halfway.
+// A screen reader passes over a notification of a window that is not active,
+// so words said while another window holds the focus (the game's own, closing)
+// wait for the window to be active again, a moment at the most.
 class SpokenNotice : public QObject {
     Q_OBJECT
   public:
@@ -32,6 +35,9 @@ class SpokenNotice : public QObject {
     // What waits is said now, not a moment later.
     void speakNow();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The words as they go to the screen reader.
     void spoken(const QString& words);
@@ -40,6 +46,8 @@ class SpokenNotice : public QObject {
     QWidget* window_;
     QStringList waiting_;
     QTimer gather_;
+    QTimer activeWait_;
+    bool waitedForActive_ = false;
     // The utterance before the last stays a moment, while it is still read.
     QPointer<QWidget> earlier_;
     QPointer<QWidget> last_;

@@ -67,7 +67,10 @@ def start_build(tree, log):
     if log.endswith("second.log"):
         for key in ("CMAKE_CXX_COMPILER_LAUNCHER", "CMAKE_C_COMPILER_LAUNCHER"):
             env.pop(key, None)
-    return subprocess.Popen(["dpkg-buildpackage", "-b", "-us", "-uc"], cwd=tree, env=env,
+    # At the lowest priority: the tests that time what they hear or see run
+    # beside the two builds as if they were not there.
+    return subprocess.Popen(["nice", "-n", "19", "dpkg-buildpackage", "-b", "-us", "-uc"],
+                            cwd=tree, env=env,
                             stdout=open(log, "w"), stderr=subprocess.STDOUT)
 
 

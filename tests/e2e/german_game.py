@@ -54,9 +54,9 @@ def main(program, artifacts):
         # The menus read in German.
         assert menu_captions(frame) == ["Datei", "Hilfe"], menu_captions(frame)
         items = menu_items(frame)
-        # Each with its key in German, a link with where it opens.
+        # Each with its key in German, a link with where it opens: the game
+        # stands alone in its folder, without its browser, so in the player's.
         for caption in ("Neues Spiel\tStrg+N", "Bestenliste\tStrg+H", "Beenden\tStrg+X",
-                        # the game alone in its folder: its links open the desktop's browser
                         "Inhalt\tF1", "Tarnwick\tin deinem Webbrowser", "Über Quillbay"):
             assert caption in items, items
         turn_help_pages(game, tree, {

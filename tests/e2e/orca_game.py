@@ -24,8 +24,14 @@ SPOKEN_MARKS = re.compile(r"[:;()\[\]\u2013\u2014\u201c\u201d\"]")
 def heard_and_brailled(orca, pattern, what):
     """Waits for Orca to say it, then for the braille display to show it."""
     said = orca.heard(pattern, what=what)
-    # Speech ends with the pause Orca adds; braille has none.
-    orca.shows_in_braille(said.split("\n", 1)[0].rstrip("."))
+    # Braille shows the notice's first line alone, even where Orca's speech
+    # ran it together with what was said next; speech ends with the pause
+    # Orca adds, braille has none.
+    line = said.split("\n", 1)[0]
+    matched = re.search(pattern, said)
+    if matched and matched.end() < len(line):
+        line = line[:matched.end()]
+    orca.shows_in_braille(line.rstrip("."))
     return said
 
 
@@ -117,7 +123,7 @@ def start_game(game, orca, main_window):
     # Back on the board, the focus is the mark's cell, never an unnamed filler.
     orca.heard(r"^(\d+|empty) push button", what="the mark's cell taking the focus")
     orca.heard(r"^card, row 1, column 1", what="where the mark's cell stands")
-    heard_and_brailled(orca, r"^sheet 1\.?$", what="the first sheet")
+    heard_and_brailled(orca, r"^sheet 1(\.|$)", what="the first sheet")
     selects = [s for s in orca.said()[start:] if re.search(r"\bSelect\b", s)]
     assert len(selects) <= 1, selects
     wait_for(lambda: game.active() == main_window, what="the board to have the keys")
@@ -158,7 +164,7 @@ def main(program, browser, artifacts):
         # A reel box's short form: the number and where it stands, or the symbol.
         reel = heard_and_brailled(
             orca, r"^(\d+ (row \d|not on the card|already daubed)|\d+$|skull, total \d+|"
-                  r"FREE, |MONEY, \d+ points|blue wild|white wild)", what="a reel box opening")
+                  r"FREE (spin|\d of 3)|MONEY|blue wild|white wild)", what="a reel box opening")
 
         # The scoreboard and the boxes' long forms on a key.
         board = Board(accessible_tree.main_window(tree))
@@ -186,7 +192,7 @@ def main(program, browser, artifacts):
         assert "stands in place 3," in entry, entry
         assert total == board.value("Player's Total"), (total, entry)
         game.key("Return")
-        heard_and_brailled(orca, r"Your total is saved in place 3\.?$", what="the entry saved")
+        heard_and_brailled(orca, r"Your total is saved in place 3\b", what="the entry saved")
         data = wait_for(lambda: (lambda d: d if d != DATA else None)(game.file("Data")),
                         what="Data to take the entry")
         lines = data.split(b"\r\n")

@@ -27,7 +27,9 @@ class LaunchedBrowserTest : public QObject {
     Q_OBJECT
   private slots:
     void aLinkWithoutTheBrowserProgramSaysItIsNotInstalled() {
-        // A game alone in its folder, as a copy of the executable would be.
+        // A game alone in its folder, as a copy of the executable would be, on
+        // a platform with no web browser of its own either: the offscreen one
+        // opens no address.
         const QTemporaryDir gameFolder;
         LaunchedBrowser browser(gameFolder.path());
         browser.show(View::Tarnwick);
