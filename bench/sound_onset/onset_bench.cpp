@@ -9,7 +9,7 @@
 // and the card reveal's 25 starts 75 ms apart are timed from one to the next.
 // It prints min/median/p90/max; it fails only if nothing can be recorded.
 // Usage: quillbay-bench-sound-onset [sounds of each kind, default 50]
-#include "sound_player.h"
+#include "sound_peek.h"
 #include "wav_data.h"
 
 #include <pulse/simple.h>
@@ -259,7 +259,7 @@ int main(int argc, char* argv[]) {
             return tick;
         }
     });
-    if (!player.hasDevice()) {
+    if (!quillbay::testing::SoundPeek::hasDevice(player)) {
         std::fprintf(stderr, "no sound output\n");
         return 1;
     }
@@ -290,7 +290,7 @@ int main(int argc, char* argv[]) {
         }
     };
     for (int round = 0; round < rounds; ++round) {
-        while (player.deviceOpen()) {
+        while (quillbay::testing::SoundPeek::deviceOpen(player)) {
             std::this_thread::sleep_for(5ms);
         }
         pause(50, 150);

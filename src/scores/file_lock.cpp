@@ -32,6 +32,10 @@ QString FileLock::lockName(const QString& fileName) {
     return QLatin1Char('.') + fileName + QStringLiteral(".quillbay-lock");
 }
 
+// Not QLockFile: its lock is the file's existence with a process number in it,
+// judged stale by age and by that process, so a crashed copy on another host
+// keeps it for a while; nor does it get past another player's read-only lock
+// file, which the folder's lock here does. flock is let go by the system.
 FileLock::FileLock(const QString& path) {
     const QFileInfo file(path);
     path_ = QFile::encodeName(file.dir().filePath(lockName(file.fileName())));

@@ -121,6 +121,9 @@ QString temporaryPrefix(const QString& fileName) {
     return QLatin1Char('.') + fileName + QStringLiteral(".quillbay-save-");
 }
 
+// Not QSaveFile: where it cannot have an unnamed temporary, it names one after
+// the file with a random ending that the start's sweep (removeStaleTemporaries)
+// could not tell from a player's own file; this one's prefix is the game's.
 bool writeLines(const QString& path, const QStringList& lines) {
     if (!isReplaceable(path)) {
         return false;

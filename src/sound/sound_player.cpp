@@ -71,17 +71,6 @@ void SoundPlayer::stop() {
     changed_.notify_all();
 }
 
-bool SoundPlayer::hasDevice() const {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return started_; });
-    return audio_;
-}
-
-bool SoundPlayer::deviceOpen() const {
-    std::lock_guard lock(mutex_);
-    return open_;
-}
-
 void SoundPlayer::run() {
     const bool audio = startAudio();
     std::unique_lock lock(mutex_);

@@ -15,6 +15,9 @@
 #include <thread>
 
 namespace quillbay {
+namespace testing {
+struct SoundPeek;
+}
 
 // The game's sounds: a new sound cuts the old one off at once, nothing is mixed,
 // queued or looped. They go to the desktop's PulseAudio server (or PipeWire's pulse
@@ -47,13 +50,9 @@ class SoundPlayer : public SoundOutput {
     // Returns once the sound that was playing is being cut off.
     void stop() override;
 
-    // Whether sound can be heard here: a sound server was found (it may answer
-    // later), or SDL's audio started. Waits for the sound thread to find out.
-    bool hasDevice() const;
-    // Whether the stream or the audio device is open now.
-    bool deviceOpen() const;
-
   private:
+    friend struct testing::SoundPeek;
+
     // The sound thread: loads SDL, then opens, feeds and closes the output.
     void run();
     bool startAudio();

@@ -1,6 +1,7 @@
 // The sound player's calls against a sound source that the test holds, on SDL's
 // dummy output: nothing is heard, but the device opens as it would for a sound.
-#include "sound_player.h"
+#include "sound_peek.h"
+#include "wav_data.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,15 @@ class HeldSource {
 bool deviceOpensWithin(const SoundPlayer& player, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        if (player.deviceOpen()) {
+        if (testing::SoundPeek::deviceOpen(player)) {
             return true;
         }
         std::this_thread::sleep_for(5ms);
     }
-    return player.deviceOpen();
+    return testing::SoundPeek::deviceOpen(player);
 }
 
-class HeldSound : public testing::Test {
+class HeldSound : public ::testing::Test {
   protected:
     void SetUp() override {
         // No sound server, so that SDL's output is taken.
@@ -75,10 +76,10 @@ class HeldSound : public testing::Test {
 
 TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {
     SoundPlayer player(held.source(), 1min);
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     player.play(101);
     held.waitUntilAsked();
-    EXPECT_FALSE(player.deviceOpen());
+    EXPECT_FALSE(testing::SoundPeek::deviceOpen(player));
     held.release();
     EXPECT_TRUE(deviceOpensWithin(player, 10s));
 }
@@ -87,7 +88,7 @@ TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {
 // decoded, is dropped and never opens the device.
 TEST_F(HeldSound, AStopDuringTheDecodingDropsTheSound) {
     SoundPlayer player(held.source(), 1min);
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     player.play(101);
     held.waitUntilAsked();
     player.stop();
@@ -96,6 +97,21 @@ TEST_F(HeldSound, AStopDuringTheDecodingDropsTheSound) {
     // here; a second leaves room for a busy machine, and a slower one could only
     // let the fault pass, never fail the player.
     EXPECT_FALSE(deviceOpensWithin(player, 1s));
+}
+
+// A stop returns once the sound is cut off: nothing more of it is left to hand
+// to the output, so the device plays silence from its next request.
+TEST_F(HeldSound, AStopLeavesNothingOfTheSoundToPlay) {
+    const QByteArray longSound = QByteArray::fromStdString(
+        test::makeWav(2, 44100, 16, 10 * 44100, [](std::size_t, int) { return 0.5; }));
+    SoundPlayer player([&](int) { return longSound; }, 1min);
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
+    player.play(0);
+    // The sound is the channel's before the device opens.
+    ASSERT_TRUE(deviceOpensWithin(player, 10s));
+    ASSERT_TRUE(testing::SoundPeek::channelPlaying(player));
+    player.stop();
+    EXPECT_FALSE(testing::SoundPeek::channelPlaying(player));
 }
 
 } // namespace

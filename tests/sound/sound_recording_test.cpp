@@ -4,7 +4,7 @@
 // and sound comes back when the server does.
 #include "install_layout.h"
 #include "null_sink_recording.h"
-#include "sound_player.h"
+#include "sound_peek.h"
 #include "wav_data.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class NullSinkPlayback : public testing::Test {
+class NullSinkPlayback : public ::testing::Test {
   protected:
     void SetUp() override {
         server_ = std::make_unique<test::OwnSoundServer>();
@@ -156,9 +156,9 @@ struct ToneFormat {
 constexpr ToneFormat toneFormats[] = {{2, 22050, 16}, {1, 8287, 8}, {1, 11000, 8}, {1, 22255, 8}};
 constexpr double toneSeconds = 0.5;
 
-// Half a second of 440 Hz, faded in and out over 3 ms.
-QByteArray tone(const ToneFormat& format) {
-    const auto frames = static_cast<std::size_t>(toneSeconds * format.rate);
+// Half a second (or `seconds`) of 440 Hz, faded in and out over 3 ms.
+QByteArray tone(const ToneFormat& format, double seconds = toneSeconds) {
+    const auto frames = static_cast<std::size_t>(seconds * format.rate);
     const double fade = 0.003 * format.rate;
     const std::string image =
         test::makeWav(format.channels, format.rate, format.bits, frames, [&](std::size_t f, int) {
@@ -173,7 +173,7 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
     SoundPlayer player([](int number) {
         return number >= 0 && number < 4 ? tone(toneFormats[number]) : QByteArray();
     });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     const test::WavData recorded = record([&] {
         for (int number = 0; number < 4; ++number) {
             player.play(number);
@@ -194,17 +194,17 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
 TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
     SoundPlayer player(
         [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     std::vector<double> calls;
     const test::WavData recorded = record([&] {
         for (int round = 0; round < 2; ++round) {
             const auto called = Clock::now();
             calls.push_back(at(called));
             player.play(0);
-            EXPECT_TRUE(waitFor([&] { return player.deviceOpen(); }, 5s));
+            EXPECT_TRUE(waitFor([&] { return testing::SoundPeek::deviceOpen(player); }, 5s));
             EXPECT_NE(test::sinkInputs().find("Quillbay"), std::string::npos);
             // The tone, then a short while of silence, and the device is closed.
-            EXPECT_TRUE(waitFor([&] { return !player.deviceOpen(); }, 10s));
+            EXPECT_TRUE(waitFor([&] { return !testing::SoundPeek::deviceOpen(player); }, 10s));
             EXPECT_GE(Clock::now() - called, 500ms) << "closed before the tone had ended";
             EXPECT_EQ(test::sinkInputs().find("Quillbay"), std::string::npos)
                 << "the sound server still has the game's stream";
@@ -230,13 +230,60 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
     }
 }
 
+// A long sound cut off, by a new sound (silence here) or by a stop, while the
+// server holds a quarter second of it ahead: the server takes that back, and the
+// sound is heard up to the call and no further. Cutting in where playing has got
+// to is what a new sound's prompt start rests on.
+TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
+    const QByteArray longTone = tone(toneFormats[0], 3);
+    const QByteArray hush = QByteArray::fromStdString(
+        test::makeWav(2, 44100, 16, 44100, [](std::size_t, int) { return 0.0; }));
+    SoundPlayer player([&](int number) { return number == 0 ? longTone : hush; });
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
+    // The stream open and playing already, so that the tone starts as promptly
+    // as it is cut, on PipeWire as well.
+    player.play(1);
+    ASSERT_TRUE(
+        waitFor([] { return test::sinkInputs().find("Quillbay") != std::string::npos; }, 10s));
+    const struct {
+        const char* what;
+        std::function<void()> cut;
+    } cases[] = {{"a new sound", [&] { player.play(1); }}, {"a stop", [&] { player.stop(); }}};
+    for (const auto& [what, cut] : cases) {
+        SCOPED_TRACE(what);
+        double played = 0;
+        double called = 0;
+        const test::WavData recorded = record([&] {
+            played = at(Clock::now());
+            player.play(0);
+            std::this_thread::sleep_for(400ms); // well into the tone
+            called = at(Clock::now());
+            cut();
+        });
+        const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
+        ASSERT_EQ(heard.size(), 1u) << describe(heard);
+        const double after = heard[0].start + heard[0].length - called;
+        std::printf("%s: the tone was heard for %.1f ms of %.1f, ended %.1f ms after the call\n",
+                    what, heard[0].length * 1000, (called - played) * 1000, after * 1000);
+        // A sound that ran on would be heard for up to what the server held, a
+        // tenth of a second or more; a busy machine's recording may lose a few
+        // hundredths.
+        EXPECT_NEAR(heard[0].length, called - played, 0.08);
+        // On PipeWire the recording's clock comes out 65 to 90 ms behind what is
+        // heard (measured here), so there the bound is wider.
+        const double late = test::OwnSoundServer::pipewireWanted() ? 0.15 : 0.05;
+        EXPECT_GT(after, -0.03);
+        EXPECT_LT(after, late);
+    }
+}
+
 // The server is killed while a sound plays and started again: the game connects
 // again and the next sound is heard whole; a sound called while it is away is lost
 // without harm.
 TEST_F(NullSinkPlayback, AfterTheServerRestartsTheNextSoundIsHeardWhole) {
     SoundPlayer player(
         [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     player.play(0);
     ASSERT_TRUE(
         waitFor([] { return test::sinkInputs().find("Quillbay") != std::string::npos; }, 10s));
@@ -261,7 +308,7 @@ TEST_F(NullSinkPlayback, AfterTheServerRestartsTheNextSoundIsHeardWhole) {
 // as a game's, and say what it is.
 TEST_F(NullSinkPlayback, TheMixerListsTheStreamByTheGamesNameIconAndRole) {
     SoundPlayer player([](int) { return tone(toneFormats[0]); });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     player.play(0);
     const std::string name = "application.name = \"Quillbay\"";
     std::string inputs;
@@ -297,7 +344,7 @@ TEST_F(NullSinkPlayback, OnPipeWireTheStreamAsksForTheShortestSteps) {
         GTEST_SKIP() << "PipeWire's alone";
     }
     SoundPlayer player([](int) { return tone(toneFormats[0]); });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     player.play(0);
     std::string inputs;
     ASSERT_TRUE(waitFor(
@@ -323,7 +370,7 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
     const QByteArray hush = QByteArray::fromStdString(
         test::makeWav(2, 44100, 16, 44100, [](std::size_t, int) { return 0.0; }));
     SoundPlayer player([&](int number) { return number == 0 ? hush : sounds(number); });
-    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     const struct {
         const char* what;
         bool streamOpen;

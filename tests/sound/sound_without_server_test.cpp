@@ -1,6 +1,6 @@
 // A computer without sound output plays the game exactly as with sound: every
 // call returns at once, nothing is reported, and the program's signals stay its own.
-#include "sound_player.h"
+#include "sound_peek.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int everySound[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 113, 115};
 
-class WithoutSoundServer : public testing::Test {
+class WithoutSoundServer : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("PULSE_SERVER", "unix:/nonexistent/quillbay-test/native", 1);
@@ -59,7 +59,7 @@ TEST_F(WithoutSoundServer, TheGameGoesOnWithWhateverOutputIsLeftAndSaysNothing) 
 TEST_F(WithoutSoundServer, OpeningFailsQuietlyAndEveryCallReturns) {
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     SoundPlayer player;
-    EXPECT_FALSE(player.hasDevice());
+    EXPECT_FALSE(testing::SoundPeek::hasDevice(player));
     playEverything(player);
 }
 

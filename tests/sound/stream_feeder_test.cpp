@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace quillbay {
@@ -26,13 +28,15 @@ SDL_AudioSpec monoOutput() {
     return spec;
 }
 
-// Sound k's frame f carries the sample value k * 1000 + f.
-std::unique_ptr<SoundBuffer> ramp(int k, std::size_t frames) {
-    const std::string image = test::makeWav(1, rate, 16, frames, [k](std::size_t f, int) {
-        return (k * 1000 + static_cast<double>(f)) / 32767.0;
-    });
+// Sound k's frame f carries the sample value k * 1000 + f, in every channel.
+std::unique_ptr<SoundBuffer> ramp(int k, std::size_t frames,
+                                  const SDL_AudioSpec& output = monoOutput()) {
+    const std::string image =
+        test::makeWav(output.channels, rate, 16, frames, [k](std::size_t f, int) {
+            return (k * 1000 + static_cast<double>(f)) / 32767.0;
+        });
     return SoundBuffer::decode(QByteArray(image.data(), static_cast<qsizetype>(image.size())),
-                               monoOutput());
+                               output);
 }
 
 std::vector<int> expectedRamp(int k, int from, int count) {
@@ -73,6 +77,29 @@ class FakeDevice : public BufferedDevice {
     std::deque<Sint16> held;
     std::vector<int> played;
     bool paused = false;
+};
+
+// Takes `ask` bytes at each request, an amount that need not be whole frames,
+// and keeps every piece it is handed.
+class OddAskingDevice : public BufferedDevice {
+  public:
+    explicit OddAskingDevice(std::size_t ask) : ask_(ask) {}
+    std::size_t writable() override { return asking_ ? ask_ : 0; }
+    void append(const Uint8* data, std::size_t length) override {
+        pieces.push_back(length);
+        bytes.insert(bytes.end(), data, data + length);
+        asking_ = false;
+    }
+    void takeBackUnplayed() override {}
+    void resume() override {}
+    void ask() { asking_ = true; }
+
+    std::vector<std::size_t> pieces;
+    std::vector<Uint8> bytes;
+
+  private:
+    std::size_t ask_;
+    bool asking_ = false;
 };
 
 struct Stream {
@@ -131,6 +158,47 @@ TEST(StreamFeeder, AStopSilencesFromTheFirstFrameNotYetPlayed) {
     stream.device.play(500, stream.feeder);
     EXPECT_EQ(slice(stream.device.played, 0, 90), expectedRamp(4, 0, 90));
     EXPECT_EQ(slice(stream.device.played, 90, 500), std::vector<int>(500, 0));
+}
+
+// A server refuses a piece that ends inside a frame, and every sample after it
+// would land in the wrong channel: whatever the device asks for, it is handed
+// whole frames, and the sound comes whole.
+TEST(StreamFeeder, EveryPieceIsWholeFramesWhateverTheDeviceAsks) {
+    const struct {
+        int channels;
+        std::size_t ask; // bytes
+    } cases[] = {{1, 301}, {2, 402}, {2, 403}, {2, 405}};
+    for (const auto& [channels, ask] : cases) {
+        SCOPED_TRACE(std::to_string(channels) + " channels, " + std::to_string(ask) + " bytes");
+        SDL_AudioSpec output = monoOutput();
+        output.channels = static_cast<Uint8>(channels);
+        const auto frame = static_cast<std::size_t>(2 * channels);
+        SoundChannel channel(output);
+        OddAskingDevice device(ask);
+        StreamFeeder feeder(channel, device, 10 * frame);
+        constexpr std::size_t frames = 1000;
+        channel.replace(ramp(5, frames, output));
+        feeder.restart();
+        for (int request = 0; request < 100 && channel.playing(); ++request) {
+            device.ask();
+            feeder.feed();
+        }
+        EXPECT_FALSE(channel.playing()) << "the sound was not all handed over";
+        for (const std::size_t piece : device.pieces) {
+            EXPECT_EQ(piece % frame, 0u) << "a piece of " << piece << " bytes";
+        }
+        std::vector<int> expected;
+        for (const int value : expectedRamp(5, 0, frames)) {
+            expected.insert(expected.end(), static_cast<std::size_t>(channels), value);
+        }
+        std::vector<int> handed(device.bytes.size() / 2);
+        for (std::size_t i = 0; i < handed.size(); ++i) {
+            Sint16 sample = 0;
+            std::memcpy(&sample, device.bytes.data() + 2 * i, 2);
+            handed[i] = sample;
+        }
+        EXPECT_EQ(handed, expected);
+    }
 }
 
 } // namespace
