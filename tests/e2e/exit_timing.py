@@ -18,7 +18,7 @@ import tempfile
 import threading
 import time
 
-from game_session import Game, wait_for
+from game_session import Game, end_process, wait_for
 from orca_listener import Orca
 
 EARLIEST = 4.0
@@ -90,12 +90,7 @@ class OwnPulseAudio:
 
     def close(self):
         self.process.send_signal(signal.SIGCONT)
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

@@ -31,6 +31,16 @@ def run(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout.strip()
 
 
+def end_process(process):
+    """Asks a process of the test's own to end, then makes it, and reaps it."""
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def wait_for(condition, timeout=10.0, step=0.05, what="condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from game_session import wait_for
+from game_session import end_process, wait_for
 
 # "SPEECH OUTPUT: 'words'{voice}", the words unescaped and maybe over lines.
 SPOKEN = re.compile(r"SPEECH OUTPUT: (['\"])(.*?)\1 ?\{", re.S)
@@ -108,12 +108,7 @@ class Orca:
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            end_process(self.process)
         if os.path.exists(self.log):
             os.makedirs(self.artifacts, exist_ok=True)
             shutil.copy(self.log, os.path.join(self.artifacts, "orca-debug.txt"))
