@@ -47,15 +47,17 @@ int rowOnTheCard(const GameState& state, int column, int number) {
     return 0;
 }
 
+// Named by the cells the line table gives it, not by its place in the table.
 QString lineName(int k) {
-    if (k <= 5) {
-        return BoardNarration::tr("row %1").arg(k);
+    const Line& cells = line(k);
+    if (cells.front().r == cells.back().r) {
+        return BoardNarration::tr("row %1").arg(cells.front().r);
     }
-    if (k <= 10) {
-        return BoardNarration::tr("column %1").arg(k - 5);
+    if (cells.front().c == cells.back().c) {
+        return BoardNarration::tr("column %1").arg(cells.front().c);
     }
-    return k == 11 ? BoardNarration::tr("the diagonal from top left")
-                   : BoardNarration::tr("the diagonal from bottom left");
+    return cells.front().r == 1 ? BoardNarration::tr("the diagonal from top left")
+                                : BoardNarration::tr("the diagonal from bottom left");
 }
 
 // What a symbol does, said once a game and in the long form.
@@ -188,7 +190,7 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         }
     }
 
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= static_cast<int>(LineTable.size()); ++k) {
         if (before.LineOpen(k) == 1 && after.LineOpen(k) == 0 && after.sheet == before.sheet) {
             said << tr("line, %1, %2 points").arg(lineName(k)).arg(linePoints(after.BonusSheet));
         }

@@ -170,9 +170,10 @@ class BoardNarrationTest : public QObject {
                  qPrintable(said));
     }
 
-    // The bonus heard is the one the sheet total gets, for each step of the
+    // Every line is heard by its name and its points as the card fills, and
+    // the bonus heard is the one the sheet total gets, for each step of the
     // spins left when the full card's flash ends.
-    void theSheetBonusHeardIsTheOnePaid_data() {
+    void theLinesAndTheSheetBonusHeardAreThosePaid_data() {
         QTest::addColumn<int>("spinsLeft");
         QTest::addColumn<int>("bonus");
         QTest::newRow("many spins left") << 9 << 10000;
@@ -182,7 +183,7 @@ class BoardNarrationTest : public QObject {
         QTest::newRow("no spin left") << 0 << 2000;
     }
 
-    void theSheetBonusHeardIsTheOnePaid() {
+    void theLinesAndTheSheetBonusHeardAreThosePaid() {
         QFETCH(int, spinsLeft);
         QFETCH(int, bonus);
         BoardOnScreen game(files_);
@@ -206,7 +207,23 @@ class BoardNarrationTest : public QObject {
             game.advance(50);
         }
         game.deliver([spinsLeft](Board& b) { BoardSetUp::state(b).spin = spinsLeft; });
-        heard(spoken);
+        const QString lines = heard(spoken);
+        const QStringList names = {QStringLiteral("row 1"),
+                                   QStringLiteral("row 2"),
+                                   QStringLiteral("row 3"),
+                                   QStringLiteral("row 4"),
+                                   QStringLiteral("row 5"),
+                                   QStringLiteral("column 1"),
+                                   QStringLiteral("column 2"),
+                                   QStringLiteral("column 3"),
+                                   QStringLiteral("column 4"),
+                                   QStringLiteral("column 5"),
+                                   QStringLiteral("the diagonal from top left"),
+                                   QStringLiteral("the diagonal from bottom left")};
+        for (const QString& name : names) {
+            QVERIFY2(lines.contains(QStringLiteral("line, %1, 1000 points").arg(name)),
+                     qPrintable(name + QStringLiteral(": ") + lines));
+        }
         const int totalBefore = game.board.state().stotal;
         while (timers.enabled(TimerId::FullCardFlash)) {
             game.advance(50);
