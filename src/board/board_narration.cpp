@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "awards.h"
+#include "box_geometry.h"
 #include "line_table.h"
 #include "ship.h"
 #include "symbols.h"
@@ -9,8 +10,6 @@
 namespace quillbay {
 
 namespace {
-
-constexpr int ShipCell = 13;
 
 // Heard once, like a symbol's rule: what a number alone means.
 constexpr int NotOnTheCard = -1;
@@ -34,13 +33,13 @@ bool isUnopened(Shows shows) {
            shows == Shows::Splash;
 }
 
-int cellIndex(int column, int row) {
-    return (row - 1) * 5 + column - 1;
+std::size_t cellIndex(int column, int row) {
+    return static_cast<std::size_t>(cellBox(column, row) - 1);
 }
 
 // The row of `column` that holds `number` now, or 0.
 int rowOnTheCard(const GameState& state, int column, int number) {
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 1; r <= CardRows; ++r) {
         if (state.Card(column, r) == number) {
             return r;
         }
@@ -48,15 +47,17 @@ int rowOnTheCard(const GameState& state, int column, int number) {
     return 0;
 }
 
+// Named by the cells the line table gives it, not by its place in the table.
 QString lineName(int k) {
-    if (k <= 5) {
-        return BoardNarration::tr("row %1").arg(k);
+    const Line& cells = line(k);
+    if (cells.front().r == cells.back().r) {
+        return BoardNarration::tr("row %1").arg(cells.front().r);
     }
-    if (k <= 10) {
-        return BoardNarration::tr("column %1").arg(k - 5);
+    if (cells.front().c == cells.back().c) {
+        return BoardNarration::tr("column %1").arg(cells.front().c);
     }
-    return k == 11 ? BoardNarration::tr("the diagonal from top left")
-                   : BoardNarration::tr("the diagonal from bottom left");
+    return cells.front().r == 1 ? BoardNarration::tr("the diagonal from top left")
+                                : BoardNarration::tr("the diagonal from bottom left");
 }
 
 // What a symbol does, said once a game and in the long form.
@@ -99,18 +100,18 @@ QString daubedWith(const GameState& before, int column, int number) {
 } // namespace
 
 void BoardNarration::rememberCard(const GameState& state) {
-    for (int c = 1; c <= 5; ++c) {
-        for (int r = 1; r <= 5; ++r) {
+    for (int c = 1; c <= BoxColumns; ++c) {
+        for (int r = 1; r <= CardRows; ++r) {
             if (state.Card(c, r) > 0) {
-                dealt_[static_cast<std::size_t>(cellIndex(c, r))] = state.Card(c, r);
+                dealt_[cellIndex(c, r)] = state.Card(c, r);
             }
         }
     }
 }
 
 QString BoardNarration::reelOpened(const GameState& before, const GameState& after, int column) {
-    const BoxFace& face = after.Picture(25 + column).face;
-    const QString name = accessibleNameFor(25 + column, face);
+    const BoxFace& face = after.Picture(reelBox(column)).face;
+    const QString name = accessibleNameFor(reelBox(column), face);
     QString said;
     switch (face.shows) {
     case Shows::Number: {
@@ -162,11 +163,11 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
     }
     rememberCard(after);
 
-    for (int box = 1; box <= 25; ++box) {
+    for (int box = 1; box <= CardCells; ++box) {
         const BoxFace& was = before.Picture(box).face;
         const BoxFace& is = after.Picture(box).face;
         if (was.shows == Shows::Number && is.shows == Shows::Chest) {
-            const int column = (box - 1) % 5 + 1;
+            const int column = columnOf(box);
             QString daub = daubedWith(before, column, was.number);
             if (after.spin > before.spin) {
                 daub +=
@@ -176,8 +177,8 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         }
     }
 
-    for (int column = 1; column <= 5; ++column) {
-        const int box = 25 + column;
+    for (int column = 1; column <= BoxColumns; ++column) {
+        const int box = reelBox(column);
         const BoxFace& was = before.Picture(box).face;
         const BoxFace& is = after.Picture(box).face;
         if (isUnopened(was.shows) && isOpenResult(is.shows)) {
@@ -189,10 +190,9 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         }
     }
 
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= static_cast<int>(LineTable.size()); ++k) {
         if (before.LineOpen(k) == 1 && after.LineOpen(k) == 0 && after.sheet == before.sheet) {
-            const int points = LinePoints + (after.BonusSheet == 1 ? BonusSheetLineExtra : 0);
-            said << tr("line, %1, %2 points").arg(lineName(k)).arg(points);
+            said << tr("line, %1, %2 points").arg(lineName(k)).arg(linePoints(after.BonusSheet));
         }
     }
 
@@ -223,8 +223,8 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
 }
 
 bool BoardNarration::wasDaubed(int column, int number) const {
-    for (int r = 1; r <= 5; ++r) {
-        if (dealt_[static_cast<std::size_t>(cellIndex(column, r))] == number) {
+    for (int r = 1; r <= CardRows; ++r) {
+        if (dealt_[cellIndex(column, r)] == number) {
             return true;
         }
     }
@@ -232,11 +232,11 @@ bool BoardNarration::wasDaubed(int column, int number) const {
 }
 
 QString BoardNarration::longForm(const GameState& state, int column) const {
-    const BoxFace& face = state.Picture(25 + column).face;
+    const BoxFace& face = state.Picture(reelBox(column)).face;
     if (!isOpenResult(face.shows)) {
         return {};
     }
-    QString said = tr("box %1, %2").arg(column).arg(accessibleNameFor(25 + column, face));
+    QString said = tr("box %1, %2").arg(column).arg(accessibleNameFor(reelBox(column), face));
     if (face.shows == Shows::Number) {
         const int row = rowOnTheCard(state, column, face.number);
         return said + QStringLiteral(", ") +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box_geometry.h"
 #include "game_state.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ class BoardNarration {
 
     // The card's numbers as dealt, so a number daubed since is told apart
     // from one the card never had.
-    std::array<std::int16_t, 25> dealt_{};
+    std::array<std::int16_t, CardCells> dealt_{};
     std::set<int> symbolsHeard_;
 };
 

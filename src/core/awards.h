@@ -12,6 +12,11 @@ inline constexpr int BonusSheetMoneyExtra = 500;
 inline constexpr int SpinsAtNewGame = 20;
 inline constexpr int SpinsAfterFullCard = 5;
 
+// What a line pays, the one sum the board adds and the narration says.
+inline constexpr int linePoints(bool bonusSheet) {
+    return LinePoints + (bonusSheet ? BonusSheetLineExtra : 0);
+}
+
 // The FREE symbols of a sheet count up to FreesForBonus; the one that reaches it
 // gives a spin, and from then on a FREE daubs its column like a wild.
 inline constexpr int FreesForBonus = 3;

@@ -16,10 +16,7 @@ BoxFace chestFrame(int f) {
 // The line flash (`Timer6`): the line just taken pays at its first frame and flashes for twelve.
 void Board::winningLineFlash() {
     if (s_.LineFlashFrame == 1) {
-        s_.stotal += LinePoints;
-        if (s_.BonusSheet) {
-            s_.stotal += BonusSheetLineExtra;
-        }
+        s_.stotal += linePoints(s_.BonusSheet);
         PlaySound(SoundLine);
     }
     if (s_.WinLine >= 1 && s_.WinLine <= 12) {

@@ -170,6 +170,70 @@ class BoardNarrationTest : public QObject {
                  qPrintable(said));
     }
 
+    // Every line is heard by its name and its points as the card fills, and
+    // the bonus heard is the one the sheet total gets, for each step of the
+    // spins left when the full card's flash ends.
+    void theLinesAndTheSheetBonusHeardAreThosePaid_data() {
+        QTest::addColumn<int>("spinsLeft");
+        QTest::addColumn<int>("bonus");
+        QTest::newRow("many spins left") << 9 << 10000;
+        QTest::newRow("three spins left") << 3 << 10000;
+        QTest::newRow("two spins left") << 2 << 7000;
+        QTest::newRow("one spin left") << 1 << 4000;
+        QTest::newRow("no spin left") << 0 << 2000;
+    }
+
+    void theLinesAndTheSheetBonusHeardAreThosePaid() {
+        QFETCH(int, spinsLeft);
+        QFETCH(int, bonus);
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        startGame(game);
+        for (int r = 1; r <= 5; ++r) {
+            if (r > 1) {
+                game.random.scriptRowDraw(r);
+                click(WindowPeek::labelspin(game.widget));
+                game.advance(6 + 1 + 5 * 1000);
+            }
+            for (int c = 1; c <= 5; ++c) {
+                if (r < 5 || c < 5) {
+                    daub(game, c, r);
+                }
+            }
+        }
+        click(game.widget.picture(cellBox(5, 5)));
+        const Timers& timers = game.board.timers();
+        while (!timers.enabled(TimerId::FullCardFlash)) {
+            game.advance(50);
+        }
+        game.deliver([spinsLeft](Board& b) { BoardSetUp::state(b).spin = spinsLeft; });
+        const QString lines = heard(spoken);
+        const QStringList names = {QStringLiteral("row 1"),
+                                   QStringLiteral("row 2"),
+                                   QStringLiteral("row 3"),
+                                   QStringLiteral("row 4"),
+                                   QStringLiteral("row 5"),
+                                   QStringLiteral("column 1"),
+                                   QStringLiteral("column 2"),
+                                   QStringLiteral("column 3"),
+                                   QStringLiteral("column 4"),
+                                   QStringLiteral("column 5"),
+                                   QStringLiteral("the diagonal from top left"),
+                                   QStringLiteral("the diagonal from bottom left")};
+        for (const QString& name : names) {
+            QVERIFY2(lines.contains(QStringLiteral("line, %1, 1000 points").arg(name)),
+                     qPrintable(name + QStringLiteral(": ") + lines));
+        }
+        const int totalBefore = game.board.state().stotal;
+        while (timers.enabled(TimerId::FullCardFlash)) {
+            game.advance(50);
+        }
+        QCOMPARE(game.board.state().stotal - totalBefore, bonus);
+        const QString said = heard(spoken);
+        QVERIFY2(said.contains(QStringLiteral("sheet bonus %1 points and 5 spins").arg(bonus)),
+                 qPrintable(said));
+    }
+
     // The boxes open a second apart and each one's words queue behind the
     // last's: the fifth result is to be heard within two seconds of its box
     // opening. Each spin runs twice, so the words are those of a player who
