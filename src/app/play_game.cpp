@@ -6,7 +6,6 @@
 #include "game_windows.h"
 #include "launched_browser.h"
 #include "main_window.h"
-#include "picture_window.h"
 #include "pictures.h"
 #include "score_files_adapter.h"
 #include "score_location.h"
@@ -45,11 +44,10 @@ int playGame(QApplication& app, StartWatch* watch) {
     auto random = StandardRandom::fromEntropy();
     const ScoreStore store(scoreLocation());
     ScoreFilesAdapter files(store);
-    GameWindows windows(store);
     LaunchedBrowser browser;
     // The browser is a window of the game: the focus going to it closes the
     // windows that close when another window of the game takes the focus.
-    PictureWindow::setOutsideWindowOfTheGame([&browser] {
+    GameWindows windows(store, [&browser] {
         const qint64 process = browser.processId();
         return process != 0 && activeWindowProcess() == process;
     });
@@ -83,9 +81,7 @@ int playGame(QApplication& app, StartWatch* watch) {
     }
     splash->show();
 
-    const int status = app.exec();
-    PictureWindow::setOutsideWindowOfTheGame({});
-    return status;
+    return app.exec();
 }
 
 } // namespace quillbay
