@@ -23,7 +23,7 @@
 
 namespace quillbay {
 
-int playGame(QApplication& app, StartWatch* watch) {
+int playGame(QApplication& app) {
     // First, so every word and picture comes in the player's language.
     installTranslations();
     // SDL loads and starts on its thread while the windows are made.
@@ -61,9 +61,6 @@ int playGame(QApplication& app, StartWatch* watch) {
         }
         mainWindow = std::make_unique<MainWindow>(MainWindow::Ports{
             random, sound, files, windows, browser, [] { QCoreApplication::quit(); }});
-        if (watch != nullptr) {
-            watch->mainWindowShown(*mainWindow);
-        }
         mainWindow->show();
         mainWindow->raise();
         mainWindow->activateWindow();
@@ -76,9 +73,6 @@ int playGame(QApplication& app, StartWatch* watch) {
             QCoreApplication::quit();
         }
     });
-    if (watch != nullptr) {
-        watch->splashShown(*splash);
-    }
     splash->show();
 
     return app.exec();
