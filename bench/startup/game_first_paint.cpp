@@ -6,32 +6,52 @@
 #include "application_identity.h"
 #include "board_widget.h"
 #include "first_paint.h"
-#include "main_window.h"
 #include "play_game.h"
-#include "splash_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <cstdio>
 
 namespace {
 
-class Watch : public quillbay::StartWatch {
+// Finds the splash and the main window by their names as each is first shown,
+// so the game's start runs exactly as a player's does.
+class Watch : public QObject {
   public:
     Watch(int argc, char* argv[]) : argc_(argc), argv_(argv) {}
 
-    void splashShown(quillbay::SplashWindow& splash) override {
-        quillbay::bench::afterFirstPaint(&splash, [this, &splash] {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow()) {
+                if (!splashSeen_ && window->objectName() == QLatin1String("frmSplash")) {
+                    splashSeen_ = true;
+                    splashShown(window);
+                } else if (!mainSeen_ && window->objectName() == QLatin1String("Form1")) {
+                    mainSeen_ = true;
+                    mainWindowShown(window);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void splashShown(QWidget* splash) {
+        quillbay::bench::afterFirstPaint(splash, [this, splash] {
             splashMs_ = quillbay::bench::millisecondsSinceStart(argc_, argv_);
             continuedMs_ = quillbay::bench::millisecondsSinceStart(argc_, argv_);
             QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QCoreApplication::sendEvent(&splash, &space);
+            QCoreApplication::sendEvent(splash, &space);
         });
     }
 
-    void mainWindowShown(quillbay::MainWindow& window) override {
-        quillbay::bench::afterFirstPaint(window.findChild<quillbay::BoardWidget*>(), [this] {
+    void mainWindowShown(QWidget* window) {
+        quillbay::bench::afterFirstPaint(window->findChild<quillbay::BoardWidget*>(), [this] {
             std::printf("splash-ms: %.1f main-ms: %.1f continued-ms: %.1f rss-kib: %ld\n",
                         splashMs_, quillbay::bench::millisecondsSinceStart(argc_, argv_),
                         continuedMs_, quillbay::bench::residentKibibytes());
@@ -40,9 +60,10 @@ class Watch : public quillbay::StartWatch {
         });
     }
 
-  private:
     int argc_;
     char** argv_;
+    bool splashSeen_ = false;
+    bool mainSeen_ = false;
     double splashMs_ = 0;
     double continuedMs_ = 0; // when the key was sent
 };
@@ -53,5 +74,6 @@ int main(int argc, char* argv[]) {
     quillbay::nameTheApplication();
     QApplication app(argc, argv);
     Watch watch(argc, argv);
-    return quillbay::playGame(app, &watch);
+    app.installEventFilter(&watch);
+    return quillbay::playGame(app);
 }

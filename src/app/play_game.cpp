@@ -6,7 +6,6 @@
 #include "game_windows.h"
 #include "launched_browser.h"
 #include "main_window.h"
-#include "picture_window.h"
 #include "pictures.h"
 #include "score_files_adapter.h"
 #include "score_location.h"
@@ -24,7 +23,7 @@
 
 namespace quillbay {
 
-int playGame(QApplication& app, StartWatch* watch) {
+int playGame(QApplication& app) {
     // First, so every word and picture comes in the player's language.
     installTranslations();
     // SDL loads and starts on its thread while the windows are made.
@@ -45,11 +44,10 @@ int playGame(QApplication& app, StartWatch* watch) {
     auto random = StandardRandom::fromEntropy();
     const ScoreStore store(scoreLocation());
     ScoreFilesAdapter files(store);
-    GameWindows windows(store);
     LaunchedBrowser browser;
     // The browser is a window of the game: the focus going to it closes the
     // windows that close when another window of the game takes the focus.
-    PictureWindow::setOutsideWindowOfTheGame([&browser] {
+    GameWindows windows(store, [&browser] {
         const qint64 process = browser.processId();
         return process != 0 && activeWindowProcess() == process;
     });
@@ -63,9 +61,6 @@ int playGame(QApplication& app, StartWatch* watch) {
         }
         mainWindow = std::make_unique<MainWindow>(MainWindow::Ports{
             random, sound, files, windows, browser, [] { QCoreApplication::quit(); }});
-        if (watch != nullptr) {
-            watch->mainWindowShown(*mainWindow);
-        }
         mainWindow->show();
         mainWindow->raise();
         mainWindow->activateWindow();
@@ -78,14 +73,9 @@ int playGame(QApplication& app, StartWatch* watch) {
             QCoreApplication::quit();
         }
     });
-    if (watch != nullptr) {
-        watch->splashShown(*splash);
-    }
     splash->show();
 
-    const int status = app.exec();
-    PictureWindow::setOutsideWindowOfTheGame({});
-    return status;
+    return app.exec();
 }
 
 } // namespace quillbay

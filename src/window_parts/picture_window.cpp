@@ -12,26 +12,19 @@
 namespace quillbay {
 namespace {
 
-std::function<bool()>& outsideWindowOfTheGame() {
-    static std::function<bool()> test;
-    return test;
-}
-
 // How far apart a focus gone outside is asked about.
 constexpr int OutsideFocusStepMs = 50;
 
 } // namespace
 
-void PictureWindow::setOutsideWindowOfTheGame(std::function<bool()> test) {
-    outsideWindowOfTheGame() = std::move(test);
-}
-
 PictureWindow::PictureWindow(const PictureWindowShape& shape,
-                             std::function<QPoint()> mainWindowPosition, QWidget* parent)
+                             std::function<QPoint()> mainWindowPosition,
+                             OutsideWindowOfTheGame outside, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       openingPlace_(twips::point(shape.openingPlace.x(), shape.openingPlace.y())),
       activationPlace_(twips::point(shape.activationPlace.x(), shape.activationPlace.y())),
-      focusLoss_(shape.focusLoss), mainWindowPosition_(std::move(mainWindowPosition)) {
+      focusLoss_(shape.focusLoss), mainWindowPosition_(std::move(mainWindowPosition)),
+      outside_(std::move(outside)) {
     readAsWindow(this);
     setObjectName(QString::fromLatin1(shape.objectName));
     setFixedSize(twips::size(shape.size.width(), shape.size.height()));
@@ -49,7 +42,7 @@ bool PictureWindow::event(QEvent* event) {
         if (closesOnLosingFocus()) {
             close();
         } else if (focusLoss_ == FocusLoss::ClosesWithinTheGame &&
-                   QApplication::activeWindow() == nullptr && outsideWindowOfTheGame()) {
+                   QApplication::activeWindow() == nullptr && outside_) {
             checkOutsideFocus(OutsideFocusTries);
         }
     }
@@ -78,7 +71,7 @@ void PictureWindow::checkOutsideFocus(int triesLeft) {
     if (!isVisible() || isActiveWindow() || QApplication::activeWindow() != nullptr) {
         return; // back with the game, or its own windows' rule has spoken
     }
-    if (outsideWindowOfTheGame()()) {
+    if (outside_()) {
         close();
         return;
     }

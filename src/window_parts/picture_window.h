@@ -30,6 +30,10 @@ struct PictureWindowShape {
     FocusLoss focusLoss;
 };
 
+// Whether a window outside this program that holds the focus is one of the
+// game's (the browser's, a program of its own). Empty: none is.
+using OutsideWindowOfTheGame = std::function<bool()>;
+
 // A frameless window over the board whose face is one of the game's bitmaps:
 // Form2, Form3, Form4 and Form5. It places itself by the main window twice,
 // once for opening and again on every activation, and then lets the window
@@ -38,15 +42,14 @@ class PictureWindow : public QWidget {
     Q_OBJECT
   public:
     // The main window's frame position, in logical pixels, to place itself by.
+    // A window that closes within the game asks `outside` about a focus gone
+    // outside the program.
     PictureWindow(const PictureWindowShape& shape, std::function<QPoint()> mainWindowPosition,
-                  QWidget* parent = nullptr);
+                  OutsideWindowOfTheGame outside = {}, QWidget* parent = nullptr);
 
     void placeForOpening();
 
-    // Whether a window outside this program that holds the focus is one of
-    // the game's (the browser's, a program of its own). The game sets it once;
-    // a window the focus left for outside asks it this many times at most.
-    static void setOutsideWindowOfTheGame(std::function<bool()> test);
+    // A window the focus left for outside asks `outside` this many times at most.
     static constexpr int OutsideFocusTries = 10;
 
     // The name of the bitmap the window shows, empty before it has one.
@@ -71,6 +74,7 @@ class PictureWindow : public QWidget {
     QPoint activationPlace_;
     FocusLoss focusLoss_;
     std::function<QPoint()> mainWindowPosition_;
+    OutsideWindowOfTheGame outside_;
     QString backgroundName_;
     QPixmap background_;
 };

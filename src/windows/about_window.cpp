@@ -16,8 +16,9 @@ const QString AboutPicture = QStringLiteral("ABOUT");
 
 } // namespace
 
-AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
-    : PictureWindow(Form5, std::move(mainWindowPosition), parent) {
+AboutWindow::AboutWindow(std::function<QPoint()> mainWindowPosition, OutsideWindowOfTheGame outside,
+                         QWidget* parent)
+    : PictureWindow(Form5, std::move(mainWindowPosition), std::move(outside), parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "About")));
     // What the picture says, for a screen reader.

@@ -9,8 +9,10 @@ namespace quillbay {
 class AboutWindow : public PictureWindow {
     Q_OBJECT
   public:
-    // The main window's frame position, in logical pixels, to place itself by.
-    explicit AboutWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent = nullptr);
+    // The main window's frame position, in logical pixels, to place itself by;
+    // `outside` tells whether a window outside the program is the game's.
+    explicit AboutWindow(std::function<QPoint()> mainWindowPosition,
+                         OutsideWindowOfTheGame outside = {}, QWidget* parent = nullptr);
 
   protected:
     void activated() override;

@@ -11,13 +11,13 @@ namespace quillbay {
 PictureWindow* GameWindows::create(SecondaryWindow kind, MainWindowLink& mainWindow) {
     switch (kind) {
     case SecondaryWindow::About:
-        return new AboutWindow(positionOf(mainWindow));
+        return new AboutWindow(positionOf(mainWindow), outside_);
     case SecondaryWindow::Help:
         return new HelpWindow(positionOf(mainWindow));
     case SecondaryWindow::PlayerSelection:
         return new PlayerSelectionWindow(store_, mainWindow);
     case SecondaryWindow::HighScores:
-        return new HighScoreWindow(store_, mainWindow);
+        return new HighScoreWindow(store_, mainWindow, outside_);
     case SecondaryWindow::Splash:
         break;
     }

@@ -60,7 +60,7 @@ QString pageText(int page) {
 } // namespace
 
 HelpWindow::HelpWindow(std::function<QPoint()> mainWindowPosition, QWidget* parent)
-    : PictureWindow(Form4, std::move(mainWindowPosition), parent),
+    : PictureWindow(Form4, std::move(mainWindowPosition), {}, parent),
       picture1_(new SizedPictureBox({157, 19}, this)),
       picture2_(new SizedPictureBox({157, 19}, this)), notice_(new SpokenNotice(this)) {
     setAttribute(Qt::WA_DeleteOnClose);

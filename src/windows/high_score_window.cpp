@@ -48,9 +48,10 @@ QString todayText() {
 } // namespace
 
 HighScoreWindow::HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
-                                 QWidget* parent)
-    : PictureWindow(Form2, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)), save_(new SaveRetry(this)) {
+                                 OutsideWindowOfTheGame outside, QWidget* parent)
+    : PictureWindow(Form2, positionOf(mainWindow), std::move(outside), parent), store_(store),
+      mainWindow_(mainWindow), Label1_(new HotSpot(this)), notice_(new SpokenNotice(this)),
+      save_(new SaveRetry(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "High Scores")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);

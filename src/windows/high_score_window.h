@@ -32,7 +32,9 @@ struct WindowPeek;
 class HighScoreWindow : public PictureWindow {
     Q_OBJECT
   public:
-    HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow, QWidget* parent = nullptr);
+    // `outside` tells whether a window outside the program is the game's.
+    HighScoreWindow(const ScoreStore& store, MainWindowLink& mainWindow,
+                    OutsideWindowOfTheGame outside = {}, QWidget* parent = nullptr);
 
   protected:
     void activated() override;

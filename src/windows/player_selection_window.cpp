@@ -33,8 +33,9 @@ QString selectPrompt() {
 
 PlayerSelectionWindow::PlayerSelectionWindow(const ScoreStore& store, MainWindowLink& mainWindow,
                                              QWidget* parent)
-    : PictureWindow(Form3, positionOf(mainWindow), parent), store_(store), mainWindow_(mainWindow),
-      player_(new QComboBox(this)), start_(new QPushButton(this)), save_(new SaveRetry(this)) {
+    : PictureWindow(Form3, positionOf(mainWindow), {}, parent), store_(store),
+      mainWindow_(mainWindow), player_(new QComboBox(this)), start_(new QPushButton(this)),
+      save_(new SaveRetry(this)) {
     setWindowTitle(windowName(QT_TRANSLATE_NOOP("WindowTitles", "New Game")));
 
     player_->setObjectName(QStringLiteral("player"));

@@ -34,7 +34,8 @@ class HighScoreWindowTest : public QObject {
         FileFixture files;
         ScoreStore store{files.folder.path()};
         FakeMainWindow mainWindow;
-        HighScoreWindow window{store, mainWindow};
+        bool browserHasTheFocus = false; // what a focus gone outside the program is
+        HighScoreWindow window{store, mainWindow, [this] { return browserHasTheFocus; }};
         QWidget elsewhere; // another window of the program, to take the focus
     };
 
@@ -208,14 +209,13 @@ class HighScoreWindowTest : public QObject {
     // The browser is a window of the game: the focus going to it is the
     // player leaving the entry, which closes unsaved as for the board.
     void focusGoneToTheBrowserClosesTheEntryUnsaved() {
-        quillbay::PictureWindow::setOutsideWindowOfTheGame([] { return true; });
         Setup s;
+        s.browserHasTheFocus = true;
         QVERIFY(openPatsEntryOf450(s));
         QApplication::setActiveWindow(nullptr);
         QTRY_VERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.Ship, ShipState::EntersTable);
         QCOMPARE(s.files.read("Data"), fourEntries());
-        quillbay::PictureWindow::setOutsideWindowOfTheGame({});
     }
 
     void theEntryCarriesTheNameTheGameHolds() {

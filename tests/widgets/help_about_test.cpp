@@ -33,6 +33,11 @@ struct MainWindowPosition {
 
 // A window that deletes itself when closed, watched by a guarded handle.
 template <typename Window> struct Opened {
+    Opened() = default;
+    // About, asking `outside` about a focus gone outside the program.
+    explicit Opened(quillbay::OutsideWindowOfTheGame outside)
+        : window(new Window(main.reader(), std::move(outside))) {}
+
     MainWindowPosition main;
     QPointer<Window> window = new Window(main.reader());
     QWidget elsewhere; // another window of the program, to take the focus
@@ -360,11 +365,10 @@ class HelpAboutTest : public QObject {
         QFETCH(bool, closes);
         const bool browser = takesTheFocus == QLatin1String("browser");
         int asked = 0;
-        quillbay::PictureWindow::setOutsideWindowOfTheGame([browser, &asked] {
+        Opened<AboutWindow> aboutWindow([browser, &asked] {
             ++asked;
             return browser;
         });
-        Opened<AboutWindow> aboutWindow;
         Opened<HelpWindow> helpWindow;
         QPointer<quillbay::PictureWindow> window =
             about ? static_cast<quillbay::PictureWindow*>(aboutWindow.window) : helpWindow.window;
@@ -385,7 +389,6 @@ class HelpAboutTest : public QObject {
             QCoreApplication::processEvents();
             QVERIFY(!window.isNull() && window->isVisible());
         }
-        quillbay::PictureWindow::setOutsideWindowOfTheGame({});
     }
 
     void aboutsExitButtonClosesIt() {

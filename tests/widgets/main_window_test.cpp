@@ -101,7 +101,7 @@ class StandInWindows : public SecondaryWindowFactory {
 // The real windows, watched as they are shown.
 class RecordedGameWindows : public SecondaryWindowFactory {
   public:
-    explicit RecordedGameWindows(const ScoreStore& store) : real_(store) {}
+    explicit RecordedGameWindows(const ScoreStore& store) : real_(store, {}) {}
     PictureWindow* create(SecondaryWindow kind, MainWindowLink& mainWindow) override {
         PictureWindow* window = real_.create(kind, mainWindow);
         window->installEventFilter(&recorder);

@@ -38,7 +38,7 @@ class PictureWindowsTest : public QObject {
         ScoreStore store(folder.path());
         store.ensureFiles();
         FakeMainWindow mainWindow;
-        GameWindows windows(store);
+        GameWindows windows(store, {});
         QPointer<PictureWindow> window = windows.create(kind, mainWindow);
         window->show();
         window->activateWindow();
@@ -55,6 +55,34 @@ class PictureWindowsTest : public QObject {
         const QImage expected =
             bitmap.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32);
         QVERIFY(shown == expected);
+        delete window.data();
+    }
+
+    // The windows that close when another window of the game takes the focus
+    // are told by the game which outside windows are its own (the browser's).
+    void theClosingWindowsAskTheGameAboutTheFocusGoneOutside_data() {
+        QTest::addColumn<SecondaryWindow>("kind");
+        QTest::newRow("Form2") << SecondaryWindow::HighScores;
+        QTest::newRow("Form5") << SecondaryWindow::About;
+    }
+    void theClosingWindowsAskTheGameAboutTheFocusGoneOutside() {
+        QFETCH(SecondaryWindow, kind);
+        QTemporaryDir folder;
+        ScoreStore store(folder.path());
+        store.ensureFiles();
+        FakeMainWindow mainWindow;
+        int asked = 0;
+        GameWindows windows(store, [&asked] {
+            ++asked;
+            return true; // the browser holds the focus
+        });
+        QPointer<PictureWindow> window = windows.create(kind, mainWindow);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QApplication::setActiveWindow(nullptr); // the focus leaves the program
+        QTRY_VERIFY(window.isNull() || !window->isVisible());
+        QVERIFY(asked > 0);
         delete window.data();
     }
 };

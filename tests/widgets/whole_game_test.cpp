@@ -193,7 +193,7 @@ class WholeGameTest : public QObject {
         folder_ = std::make_unique<QTemporaryDir>();
         store_ = std::make_unique<ScoreStore>(folder_->path());
         files_ = std::make_unique<ScoreFilesAdapter>(*store_);
-        windows_ = std::make_unique<GameWindows>(*store_);
+        windows_ = std::make_unique<GameWindows>(*store_, quillbay::OutsideWindowOfTheGame{});
         random_ = std::make_unique<StandardRandom>(2024);
         sound_.calls.clear();
         driver_ = nullptr;
