@@ -29,11 +29,10 @@ std::uint32_t property32(xcb_connection_t* connection, xcb_window_t window, xcb_
 } // namespace
 
 qint64 activeWindowProcess() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
         return 0;
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (screen == nullptr) {
         return 0;

@@ -9,12 +9,11 @@ namespace quillbay {
 
 FrameExtentsWatch::FrameExtentsWatch(QWidget& window, std::function<void()> extentsKnown)
     : QObject(&window), window_(window), extentsKnown_(std::move(extentsKnown)) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // Other platforms, offscreen among them, may answer with no connection.
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
         return;
     }
-    extentsAtom_ = internAtom(x11->connection(), "_NET_FRAME_EXTENTS");
+    extentsAtom_ = internAtom(connection, "_NET_FRAME_EXTENTS");
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
