@@ -100,18 +100,13 @@ SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
     connect(&gather_, &QTimer::timeout, this, &SpokenNotice::speakNow);
     activeWait_.setSingleShot(true);
     activeWait_.setInterval(ActiveWaitMilliseconds);
-    connect(&activeWait_, &QTimer::timeout, this, [this] {
-        waitedForActive_ = true;
-        speakNow();
-        waitedForActive_ = false;
-    });
+    connect(&activeWait_, &QTimer::timeout, this, &SpokenNotice::utter);
     window_->window()->installEventFilter(this);
 }
 
 bool SpokenNotice::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && activeWait_.isActive()) {
-        activeWait_.stop();
-        speakNow();
+        utter();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -137,13 +132,20 @@ void SpokenNotice::speakNow() {
         return;
     }
     const QWidget* window = window_->window();
-    if (window->isVisible() && !window->isActiveWindow() && !waitedForActive_) {
+    if (window->isVisible() && !window->isActiveWindow()) {
         if (!activeWait_.isActive()) {
             activeWait_.start();
         }
         return;
     }
+    utter();
+}
+
+void SpokenNotice::utter() {
     activeWait_.stop();
+    if (waiting_.isEmpty()) {
+        return;
+    }
     const QString words = withoutSpokenMarks(waiting_.join(QStringLiteral(". ")));
     waiting_.clear();
     delete earlier_;

@@ -43,11 +43,13 @@ class SpokenNotice : public QObject {
     void spoken(const QString& words);
 
   private:
+    // Says what waits, active window or not.
+    void utter();
+
     QWidget* window_;
     QStringList waiting_;
     QTimer gather_;
     QTimer activeWait_;
-    bool waitedForActive_ = false;
     // The utterance before the last stays a moment, while it is still read.
     QPointer<QWidget> earlier_;
     QPointer<QWidget> last_;
