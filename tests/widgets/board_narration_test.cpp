@@ -45,6 +45,23 @@ void daub(BoardOnScreen& game, int c, int r) {
     }
 }
 
+// Spins row by row and daubs the whole card, but for its last cell when
+// `lastCell` is false.
+void daubTheCard(BoardOnScreen& game, bool lastCell = true) {
+    for (int r = 1; r <= 5; ++r) {
+        if (r > 1) {
+            game.random.scriptRowDraw(r);
+            click(WindowPeek::labelspin(game.widget));
+            game.advance(6 + 1 + 5 * 1000);
+        }
+        for (int c = 1; c <= 5; ++c) {
+            if (lastCell || r < 5 || c < 5) {
+                daub(game, c, r);
+            }
+        }
+    }
+}
+
 // Column c's ball k of its fifteen (row k + 1 of the plain card), or a
 // symbol's pick of fifteen: 1 the skull, 2 FREE, 4 MONEY, 6 a blue wild, 15 a
 // white wild.
@@ -145,16 +162,7 @@ class BoardNarrationTest : public QObject {
         BoardOnScreen game(files_);
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
         startGame(game);
-        for (int r = 1; r <= 5; ++r) {
-            if (r > 1) {
-                game.random.scriptRowDraw(r);
-                click(WindowPeek::labelspin(game.widget));
-                game.advance(6 + 1 + 5 * 1000);
-            }
-            for (int c = 1; c <= 5; ++c) {
-                daub(game, c, r);
-            }
-        }
+        daubTheCard(game);
         const QString said = heard(spoken);
         QVERIFY2(said.contains(QStringLiteral("line, the diagonal from top left, 1000 points")),
                  qPrintable(said));
@@ -189,18 +197,7 @@ class BoardNarrationTest : public QObject {
         BoardOnScreen game(files_);
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
         startGame(game);
-        for (int r = 1; r <= 5; ++r) {
-            if (r > 1) {
-                game.random.scriptRowDraw(r);
-                click(WindowPeek::labelspin(game.widget));
-                game.advance(6 + 1 + 5 * 1000);
-            }
-            for (int c = 1; c <= 5; ++c) {
-                if (r < 5 || c < 5) {
-                    daub(game, c, r);
-                }
-            }
-        }
+        daubTheCard(game, false);
         click(game.widget.picture(cellBox(5, 5)));
         const Timers& timers = game.board.timers();
         while (!timers.enabled(TimerId::FullCardFlash)) {
