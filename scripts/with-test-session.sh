@@ -105,15 +105,24 @@ fail() {
   exit 1
 }
 
-# Waits for a state, giving up after a minute on a busy machine.
+# Waits for a state while process `pid` runs, giving up after a minute on a
+# busy machine; tells whether it came.
+ready_within_a_minute() {
+  local pid=$1
+  shift
+  for _ in $(seq 1200); do
+    "$@" >/dev/null 2>&1 && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+# The same, failing the session when the state does not come.
 wait_until() {
   local what=$1 pid=$2
   shift 2
-  for _ in $(seq 1200); do
-    "$@" >/dev/null 2>&1 && return 0
-    kill -0 "$pid" 2>/dev/null || fail "$what ended before it was ready"
-    sleep 0.05
-  done
+  ready_within_a_minute "$pid" "$@" && return 0
+  kill -0 "$pid" 2>/dev/null || fail "$what ended before it was ready"
   fail "$what was not ready within a minute"
 }
 
@@ -135,17 +144,6 @@ wait_until "the session bus" "$!" test -s "$bus_address"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_address")
 export DBUS_SESSION_BUS_ADDRESS
 
-# Waits like wait_until, but tells instead of failing the session.
-ready_within_a_minute() {
-  local pid=$1
-  shift
-  for _ in $(seq 1200); do
-    "$@" >/dev/null 2>&1 && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
 # Ends one of the started processes before the session does.
 stop_started() {
   local pid=$1 i
