@@ -11,8 +11,10 @@ namespace quillbay {
 
 namespace {
 
-// Heard once, like a symbol's rule: what a number alone means.
-constexpr int NotOnTheCard = -1;
+// Heard once in full, like a symbol's rule: what a number's short form means.
+constexpr int OnTheCard = -1;
+constexpr int AlreadyDaubed = -2;
+constexpr int NotOnTheCard = -3;
 
 bool isOpenResult(Shows shows) {
     switch (shows) {
@@ -97,6 +99,12 @@ QString daubedWith(const GameState& before, int column, int number) {
     return BoardNarration::tr("%1 daubed").arg(number);
 }
 
+// A FREE as it opens: the spin it gives, or how many the sheet has.
+QString freeSaid(const GameState& before, const GameState& after) {
+    return after.spin > before.spin ? BoardNarration::tr("FREE spin")
+                                    : BoardNarration::tr("FREE %1").arg(after.free);
+}
+
 } // namespace
 
 void BoardNarration::rememberCard(const GameState& state) {
@@ -109,48 +117,53 @@ void BoardNarration::rememberCard(const GameState& state) {
     }
 }
 
+QString BoardNarration::numberOpened(const GameState& state, int column, int number) {
+    // In full the first time each kind of number shows, then as short as stays
+    // clear: the column is the box's own, so the row is where it stands.
+    const QString inFull = QString::number(number) + QStringLiteral(", ");
+    if (const int row = rowOnTheCard(state, column, number); row > 0) {
+        return heardFirst(OnTheCard) ? inFull + tr("on the card in row %1").arg(row)
+                                     : tr("row %1").arg(row);
+    }
+    if (wasDaubed(column, number)) {
+        return heardFirst(AlreadyDaubed) ? inFull + tr("already daubed on the card")
+                                         : tr("already daubed");
+    }
+    if (heardFirst(NotOnTheCard)) {
+        return inFull + tr("not on the card");
+    }
+    //: A reel box's number that is not on the card, once the player has heard
+    //: "not on the card" in full: one short word.
+    return tr("miss");
+}
+
 QString BoardNarration::reelOpened(const GameState& before, const GameState& after, int column) {
     const BoxFace& face = after.Picture(reelBox(column)).face;
-    const QString name = accessibleNameFor(reelBox(column), face);
-    QString said;
+    if (face.shows == Shows::Number) {
+        return numberOpened(after, column, face.number);
+    }
+    // A symbol's name and its rule the first time it shows; later its short form.
+    if (heardFirst(static_cast<int>(face.shows))) {
+        const QString name = face.shows == Shows::Free ? freeSaid(before, after)
+                                                       : accessibleNameFor(reelBox(column), face);
+        return name + QStringLiteral(", ") + symbolRule(face.shows);
+    }
     switch (face.shows) {
-    case Shows::Number: {
-        const int row = rowOnTheCard(after, column, face.number);
-        if (row > 0) {
-            said = tr("%1 row %2").arg(face.number).arg(row);
-        } else if (wasDaubed(column, face.number)) {
-            said = tr("%1 already daubed").arg(face.number);
-        } else {
-            // The number alone, once the player has heard what it means.
-            said = symbolsHeard_.insert(NotOnTheCard).second
-                       ? tr("%1 not on the card").arg(face.number)
-                       : name;
-        }
-        return said;
-    }
-    case Shows::Skull:
-        // On a bonus sheet a skull may turn into a blue wild instead, said
-        // when it does.
-        said = after.BlueWildFrame == 1 && after.BlueWildColumn == column
-                   ? name
-                   : tr("skull, total %1").arg(after.stotal);
-        break;
     case Shows::Free:
-        said = after.spin > before.spin ? tr("FREE spin")
-                                        : tr("FREE %1 of %2").arg(after.free).arg(FreesForBonus);
-        break;
+        return freeSaid(before, after);
+    //: A reel box's blue wild once its rule has been heard: as short as stays clear.
+    case Shows::BlueWild:
+        return tr("blue wild");
+    //: A reel box's white wild once its rule has been heard: as short as stays clear.
+    case Shows::WhiteWild:
+        return tr("white wild");
     default:
-        said = name;
-        break;
+        return accessibleNameFor(reelBox(column), face);
     }
-    // A symbol's rule, the first time it shows.
-    if (symbolsHeard_.insert(static_cast<int>(face.shows)).second) {
-        const QString rule = symbolRule(face.shows);
-        if (!rule.isEmpty()) {
-            said += QStringLiteral(", ") + rule;
-        }
-    }
-    return said;
+}
+
+bool BoardNarration::heardFirst(int kind) {
+    return heard_.insert(kind).second;
 }
 
 QStringList BoardNarration::said(const GameState& before, const GameState& after) {
@@ -184,7 +197,7 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         if (isUnopened(was.shows) && isOpenResult(is.shows)) {
             said << reelOpened(before, after, column);
         } else if (was.shows == Shows::Skull && is.shows == Shows::BlueWild) {
-            said << tr("the skull turns into a blue wild");
+            said << tr("now a blue wild");
         } else if (was.shows == Shows::WhiteWild && is.shows == Shows::HeldWhiteWild) {
             said << tr("white wild taken up, click any number on the card");
         }

@@ -325,8 +325,10 @@ class HighScoreWindowTest : public QObject {
         for (const QLabel* label : s.window.findChildren<QLabel*>()) {
             read << label->accessibleName();
         }
-        QCOMPARE(read, (QStringList{"1, 1/1/25, Ann, 500", "2, 1/2/25, Bea, 400",
-                                    "3, 1/3/25, Cy, 400", "4, 1/4/25, Dee, 300"}));
+        // Each date as a date, not "1 slash 1 slash 25".
+        QCOMPARE(read,
+                 (QStringList{"1, January 1, 2025, Ann, 500", "2, January 2, 2025, Bea, 400",
+                              "3, January 3, 2025, Cy, 400", "4, January 4, 2025, Dee, 300"}));
         QTest::keyClick(&s.window, Qt::Key_Escape);
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
     }
@@ -352,10 +354,12 @@ class HighScoreWindowTest : public QObject {
         QTRY_COMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(),
                  QStringLiteral("High scores. Your total of 450 stands in place 2, Return saves "
-                                "it, Escape leaves it out. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. "
-                                "3, 1/2/25, Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, "
-                                "empty. 7, empty. 8, empty. 9, empty. 10, empty")
-                     .arg(today()));
+                                "it, Escape leaves it out. 1, January 1, 2025, Ann, 500. 2, %1, "
+                                "Pat, 450. 3, January 2, 2025, Bea, 400. 4, January 3, 2025, Cy, "
+                                "400. 5, January 4, 2025, Dee, 300. 6, empty. 7, empty. 8, "
+                                "empty. 9, empty. 10, empty")
+                     .arg(QLocale(QLocale::English)
+                              .toString(QDate::currentDate(), QStringLiteral("MMMM d, yyyy"))));
         QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
         QVERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.said, QStringList{afterwards});
