@@ -383,7 +383,7 @@ class BoardNarrationTest : public QObject {
 
         // Each utterance waits for the one before it to end; what the notice
         // gathers first is waited for too.
-        constexpr double GatherSeconds = 0.12;
+        constexpr double GatherSeconds = 0.15;
         double speechEnds = 0;
         QStringList timeline;
         for (const Heard& words : heard) {
