@@ -4,6 +4,7 @@
 #include "awards.h"
 #include "box_geometry.h"
 #include "line_table.h"
+#include "ship.h"
 
 #include <utility>
 
@@ -132,6 +133,10 @@ QString BoardNarration::numberOpened(int column, int number) {
 }
 
 void BoardNarration::reelBoxOpened(int column, BoxFace face) {
+    // A spin's reveal may run on after the game has ended; its boxes no longer matter.
+    if (state_.Ship >= ShipState::Ended) {
+        return;
+    }
     if (face.shows == Shows::Number) {
         said_ << numberOpened(column, face.number);
         return;
