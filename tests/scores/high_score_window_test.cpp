@@ -333,6 +333,28 @@ class HighScoreWindowTest : public QObject {
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
     }
 
+    // A date as a synthesiser reads it: month first as the table writes it,
+    // any year, and one that reads as no date by its numbers alone.
+    void eachDateIsReadAsADate_data() {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("two-digit year") << QByteArray("1/1/25") << "January 1, 2025";
+        QTest::newRow("two digits of the last century")
+            << QByteArray("12/31/99") << "December 31, 1999";
+        QTest::newRow("four-digit year") << QByteArray("03/04/2024") << "March 4, 2024";
+        QTest::newRow("no date") << QByteArray("2024-13-45") << "2024 13 45";
+    }
+    void eachDateIsReadAsADate() {
+        QFETCH(QByteArray, date);
+        QFETCH(QString, read);
+        Setup s;
+        s.files.write("Data", crlfLines({date.constData(), "Ann", "500"}) + repeatedLine("0", 27));
+        QVERIFY(activate(s.window));
+        const QList<QLabel*> rows = s.window.findChildren<QLabel*>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.front()->accessibleName(), QStringLiteral("1, %1, Ann, 500").arg(read));
+    }
+
     // As the window opens a screen reader is told first whether it takes an
     // entry and what the keys do, then all ten places; once the key has
     // closed it, what became of the entry.
