@@ -303,7 +303,7 @@ class BoardNarrationTest : public QObject {
             QList<double> draw;
             bool bonusSheet;
         };
-        // The slowest numbers of each column to say, in any of the languages.
+        // Numbers off the card that are slow to say, should a short form name them.
         const Spin spins[] = {
             {"five numbers on the card", balls({4, 4, 4, 4, 4}), false},
             {"five numbers already daubed", balls({0, 0, 0, 0, 0}), false},
@@ -352,7 +352,7 @@ class BoardNarrationTest : public QObject {
         for (int spin = 1; spin <= 3; ++spin) {
             const QList<double>& values = spin < 3 ? firstSpins.at(spin - 1) : draw;
             if (spin == 3 && bonusSheet) {
-                game.deliver([](Board& b) { BoardSetUp::state(b).BonusSheet = 1; });
+                game.deliver([](Board& b) { BoardSetUp::state(b).BonusSheet = true; });
             }
             for (const double value : values) {
                 game.random.script(value);
