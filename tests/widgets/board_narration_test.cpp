@@ -6,7 +6,9 @@
 #include "spoken_notice.h"
 #include "window_peek.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -316,10 +318,19 @@ class BoardNarrationTest : public QObject {
             {"the last skull turns into a blue wild",
              balls({13, 6, 14, 11}) + symbols({1}) + QList<double>{chance(0, 10)}, true},
         };
-        for (const char* language : {"en", "de", "fr", "es"}) {
+        // English and every language the game has a catalogue for.
+        QStringList languages{QStringLiteral("en")};
+        const QRegularExpression catalogue(QStringLiteral("^quillbay_(.+)\\.qm$"));
+        for (const QString& file : QDir(QStringLiteral(":/translations")).entryList()) {
+            if (const QRegularExpressionMatch match = catalogue.match(file); match.hasMatch()) {
+                languages << match.captured(1);
+            }
+        }
+        QVERIFY(languages.size() > 1);
+        for (const QString& language : languages) {
             for (const Spin& spin : spins) {
-                QTest::addRow("%s: %s", language, spin.name)
-                    << QString::fromLatin1(language) << spin.draw << spin.bonusSheet;
+                QTest::addRow("%s: %s", qPrintable(language), spin.name)
+                    << language << spin.draw << spin.bonusSheet;
             }
         }
     }
