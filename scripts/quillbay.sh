@@ -23,7 +23,7 @@ test_packages=(
   libgtest-dev python3
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
-  at-spi2-core python3-pyatspi orca
+  at-spi2-core python3-pyatspi libatspi2.0-dev orca
   desktop-file-utils appstream xdg-utils dpkg-dev debhelper devscripts file lintian
   clang-14 libclang-rt-14-dev
 )
