@@ -234,24 +234,26 @@ void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
                   {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
     QVERIFY(browser.waitForStarted(StartTimeoutMs));
     const qint64 pid = browser.processId();
-    const auto residentKiB = [pid] {
+    // The most it has held in memory at once, so a flood it held for a while
+    // counts even once it has let go.
+    const auto peakKiB = [pid] {
         QFile statusFile(QStringLiteral("/proc/%1/status").arg(pid));
         if (!statusFile.open(QIODevice::ReadOnly)) {
             return qint64{-1};
         }
         for (const QByteArray& line : statusFile.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:")) {
+            if (line.startsWith("VmHWM:")) {
                 return line.mid(6).trimmed().split(' ').first().toLongLong();
             }
         }
         return qint64{-1};
     };
-    // The browser stands once its frame is on the display; then the game
-    // comes in front, so that the message after the flood shows.
-    QTRY_VERIFY_WITH_TIMEOUT(frameOf(pid), StartTimeoutMs);
+    // The browser stands once its frame is on the display and has the focus;
+    // then the game comes in front, so that the message after the flood shows.
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(pid), StartTimeoutMs);
     GameInFront game;
     QTRY_VERIFY_WITH_TIMEOUT(game.window().isActiveWindow() && !frameActive(pid), 5000);
-    const qint64 before = residentKiB();
+    const qint64 before = peakKiB();
 
     // 256 MiB without a line end, then a message.
     const QByteArray chunk(1024 * 1024, 'z');
@@ -263,7 +265,7 @@ void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
     }
     browser.write("\nraise\n");
     QTRY_VERIFY_WITH_TIMEOUT(frameActive(pid), StartTimeoutMs);
-    const qint64 after = residentKiB();
+    const qint64 after = peakKiB();
     QVERIFY2(after - before < 64 * 1024,
              qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
 
