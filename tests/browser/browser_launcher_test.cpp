@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <optional>
 
 using quillbay::BrowserLauncher;
 using quillbay::testing::BrowserAsRead;
@@ -123,7 +124,10 @@ void BrowserLauncherTest::helpLinkOpensTheBrowserOnItsPage() {
     QVERIFY(frame);
     QCOMPARE(frame->title, QStringLiteral(" Quillbay Web Browser"));
     QVERIFY(frame->maximized);
-    QCOMPARE(quillbay::testing::readBrowser(launcher.processId())->addressListEntries, 0);
+    // Neither the View's page nor any other address goes into the address list.
+    const std::optional<BrowserAsRead> read = quillbay::testing::readBrowser(launcher.processId());
+    QVERIFY(read);
+    QCOMPARE(read->addressListEntries, 0);
     QCOMPARE(server_.requestCount(QStringLiteral("/tarnwick.html")), 1);
 
     // The web engine runs in the browser's process only, never in the game's.
