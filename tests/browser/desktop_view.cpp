@@ -1,104 +1,84 @@
 // GLib's headers first: Qt's keywords would otherwise rename their words.
 #include <atspi/atspi.h>
-#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_icccm.h>
 
 #include "desktop_view.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace quillbay::testing {
 
-namespace {
-
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-QByteArray property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                    xcb_atom_t type) {
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, name, type, 0, 1 << 16), nullptr),
-        &std::free);
-    if (!reply || reply->type != type) {
-        return {};
-    }
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
-}
-
-// A property of 32-bit values: windows, atoms, cardinals.
-std::vector<uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                             xcb_atom_t type) {
-    const QByteArray bytes = property(connection, window, name, type);
-    std::vector<uint32_t> found(static_cast<std::size_t>(bytes.size()) / sizeof(uint32_t));
-    std::memcpy(found.data(), bytes.constData(), found.size() * sizeof(uint32_t));
-    return found;
-}
-
-bool contains(const std::vector<uint32_t>& values, uint32_t value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-} // namespace
-
 QList<ShownWindow> shownWindowsOf(qint64 pid) {
-    int screenNumber = 0;
+    int screen = 0;
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(
-        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+        xcb_connect(nullptr, &screen), &xcb_disconnect);
     xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection)) {
         return {};
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber; ++i) {
-        xcb_screen_next(&screens);
+    xcb_ewmh_connection_t ewmh{};
+    if (xcb_ewmh_init_atoms_replies(&ewmh, xcb_ewmh_init_atoms(connection, &ewmh), nullptr) == 0) {
+        return {};
     }
-    const xcb_window_t root = screens.data->root;
-    const auto named = [connection](const char* name) { return atom(connection, name); };
-    const xcb_atom_t utf8 = named("UTF8_STRING");
-    const std::vector<uint32_t> active =
-        values(connection, root, named("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const std::unique_ptr<xcb_ewmh_connection_t, decltype(&xcb_ewmh_connection_wipe)> atoms(
+        &ewmh, &xcb_ewmh_connection_wipe);
+    xcb_window_t active = XCB_WINDOW_NONE;
+    xcb_ewmh_get_active_window_reply(&ewmh, xcb_ewmh_get_active_window(&ewmh, screen), &active,
+                                     nullptr);
+    xcb_ewmh_get_windows_reply_t clients{};
+    if (xcb_ewmh_get_client_list_reply(&ewmh, xcb_ewmh_get_client_list(&ewmh, screen), &clients,
+                                       nullptr) == 0) {
+        return {};
+    }
+    const std::vector<xcb_window_t> windows(clients.windows, clients.windows + clients.windows_len);
+    xcb_ewmh_get_windows_reply_wipe(&clients);
 
     QList<ShownWindow> shown;
-    for (const uint32_t window :
-         values(connection, root, named("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-        if (values(connection, window, named("_NET_WM_PID"), XCB_ATOM_CARDINAL) !=
-            std::vector<uint32_t>{static_cast<uint32_t>(pid)}) {
+    for (const xcb_window_t window : windows) {
+        uint32_t windowPid = 0;
+        if (xcb_ewmh_get_wm_pid_reply(&ewmh, xcb_ewmh_get_wm_pid(&ewmh, window), &windowPid,
+                                      nullptr) == 0 ||
+            windowPid != pid) {
             continue;
         }
-        const Reply<xcb_get_window_attributes_reply_t> attributes(
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
             xcb_get_window_attributes_reply(connection,
                                             xcb_get_window_attributes(connection, window), nullptr),
             &std::free);
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
             continue;
         }
-        const std::vector<uint32_t> state =
-            values(connection, window, named("_NET_WM_STATE"), XCB_ATOM_ATOM);
-        // WM_CLASS: the instance and the class, each ending with a NUL.
-        const QList<QByteArray> wmClass =
-            property(connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-        shown.append(ShownWindow{
-            .id = window,
-            .title = QString::fromUtf8(property(connection, window, named("_NET_WM_NAME"), utf8)),
-            .windowClass = wmClass.size() > 1 ? QString::fromLatin1(wmClass[1]) : QString(),
-            .maximized = contains(state, named("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-                         contains(state, named("_NET_WM_STATE_MAXIMIZED_HORZ")),
-            .active = contains(active, window),
-        });
+        ShownWindow seen;
+        seen.id = window;
+        seen.active = window == active;
+        xcb_ewmh_get_utf8_strings_reply_t name{};
+        if (xcb_ewmh_get_wm_name_reply(&ewmh, xcb_ewmh_get_wm_name(&ewmh, window), &name,
+                                       nullptr) != 0) {
+            seen.title = QString::fromUtf8(name.strings, name.strings_len);
+            xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+        }
+        xcb_icccm_get_wm_class_reply_t wmClass{};
+        if (xcb_icccm_get_wm_class_reply(connection, xcb_icccm_get_wm_class(connection, window),
+                                         &wmClass, nullptr) != 0) {
+            seen.windowClass = QString::fromLatin1(wmClass.class_name);
+            xcb_icccm_get_wm_class_reply_wipe(&wmClass);
+        }
+        xcb_ewmh_get_atoms_reply_t state{};
+        if (xcb_ewmh_get_wm_state_reply(&ewmh, xcb_ewmh_get_wm_state(&ewmh, window), &state,
+                                        nullptr) != 0) {
+            const std::vector<xcb_atom_t> states(state.atoms, state.atoms + state.atoms_len);
+            const auto holds = [&states](xcb_atom_t atom) {
+                return std::find(states.begin(), states.end(), atom) != states.end();
+            };
+            seen.maximized = holds(ewmh._NET_WM_STATE_MAXIMIZED_VERT) &&
+                             holds(ewmh._NET_WM_STATE_MAXIMIZED_HORZ);
+            xcb_ewmh_get_atoms_reply_wipe(&state);
+        }
+        shown.append(seen);
     }
     return shown;
 }
