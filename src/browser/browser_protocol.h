@@ -25,7 +25,7 @@ enum class View {
     TarnwickGroup = 5, // "Tarnwick Group"
 };
 
-// The messages.
+// The game's messages.
 inline constexpr QByteArrayView Raise = "raise"; // come to the front, keep the page
 inline constexpr QByteArrayView Quit = "quit";   // the game is ending
 
