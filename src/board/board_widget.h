@@ -43,9 +43,10 @@ class BoardWidget : public QWidget {
     BoardWidget(const Board& board, BoardEvents& events, QWidget* parent = nullptr);
 
     void refresh();
-    // Words for a screen reader: gathered with what the board says, or at once.
+    // Words for a screen reader: gathered with what the board says, or the
+    // last, at once and alone.
     void say(const QString& words);
-    void sayNow(const QString& words);
+    void sayLast(const QString& words);
 
     // Where the board tells what happens, to be put into words.
     BoardNews& news() { return narration_; }
