@@ -435,14 +435,23 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
         }
         std::printf("\n");
         // The beat: the calls' own, but for the server's step (5.3 ms on PipeWire)
-        // and a millisecond of the recording's; a few starts may wait a step more
-        // on a busy machine. A 21 ms step put most gaps 10 ms astray.
+        // and a millisecond of the recording's. A 21 ms step put most gaps 10 ms
+        // astray.
         std::sort(astray.begin(), astray.end());
         EXPECT_NEAR(astray[astray.size() / 2], 0, 2);
-        // Within 6 ms, and the recording's own millisecond windows.
-        const auto within =
-            std::count_if(astray.begin(), astray.end(), [](double d) { return std::abs(d) <= 7; });
-        EXPECT_GE(static_cast<double>(within), 0.85 * static_cast<double>(astray.size()));
+        // Each start in its place: within 6 ms, and the recording's own
+        // millisecond windows, of where the calls put it. A few may wait a step
+        // more on a busy machine; counted by starts, one late start is one miss,
+        // where by gaps it is two.
+        std::vector<double> late;
+        for (std::size_t i = 0; i < onsets.size(); ++i) {
+            late.push_back(onsets[i] - onsets[0] - (calls[i] - calls[0]));
+        }
+        std::sort(late.begin(), late.end());
+        const double usual = late[late.size() / 2];
+        const auto inPlace = std::count_if(late.begin(), late.end(),
+                                           [usual](double d) { return std::abs(d - usual) <= 7; });
+        EXPECT_GE(static_cast<double>(inPlace), 0.85 * static_cast<double>(late.size()));
         // No start is lost or doubled, which would put a gap half a beat or more
         // astray; a busy machine wakes the sound thread late by 25 ms at times.
         EXPECT_LT(std::max(-astray.front(), astray.back()), 37.5);
