@@ -78,11 +78,8 @@ PulseOutput::~PulseOutput() {
     if (loop_ == nullptr) {
         return;
     }
+    disconnect();
     pulse_.pa_threaded_mainloop_lock(loop_);
-    if (stream_ != nullptr) {
-        pulse_.pa_stream_disconnect(stream_);
-        pulse_.pa_stream_unref(stream_);
-    }
     if (context_ != nullptr) {
         pulse_.pa_context_disconnect(context_);
         pulse_.pa_context_unref(context_);
@@ -263,6 +260,24 @@ void PulseOutput::play(std::unique_ptr<SoundBuffer> sound) {
 }
 
 void PulseOutput::close() {
+    if (stream_ == nullptr) {
+        return;
+    }
+    if (restsPaused()) {
+        // Paused, its node stays made and linked, out of the graph's cycles: the
+        // next sound only resumes it.
+        pulse_.pa_threaded_mainloop_lock(loop_);
+        if (pa_operation* flush = pulse_.pa_stream_flush(stream_, nullptr, nullptr)) {
+            pulse_.pa_operation_unref(flush);
+        }
+        cork(true);
+        pulse_.pa_threaded_mainloop_unlock(loop_);
+        return;
+    }
+    disconnect();
+}
+
+void PulseOutput::disconnect() {
     if (stream_ == nullptr) {
         return;
     }

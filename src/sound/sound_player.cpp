@@ -8,6 +8,8 @@
 namespace quillbay {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Where there is no sound server: 512 frames keep a sound's start within about
 // 10 ms of its call, and short enough pieces that the card reveal's 75 ms ticks
 // are heard as ticks.
@@ -119,8 +121,9 @@ void SoundPlayer::run() {
         if (open_ && !channel_.playing()) {
             // The grace counts from the last sample heard, not handed over.
             const auto heard = useServer_ ? PulseOutput::heldAhead : std::chrono::milliseconds(0);
+            const auto grace = pulse_ && pulse_->restsPaused() ? 0ms : grace_;
             const bool called = changed_.wait_for(
-                lock, grace_ + heard, [this] { return quit_ || pending_.has_value() || stopped_; });
+                lock, grace + heard, [this] { return quit_ || pending_.has_value() || stopped_; });
             if (!called && !channel_.playing()) {
                 lock.unlock();
                 closeOutput();
@@ -151,6 +154,9 @@ bool SoundPlayer::startAudio() {
     pulse_ = PulseOutput::connect(channel_, cancel_, &server);
     if (server != PulseOutput::Server::none) {
         useServer_ = true;
+        if (pulse_ && pulse_->restsPaused()) {
+            pulse_->open(); // paused until the first sound, which then only resumes it
+        }
         return true;
     }
     {

@@ -34,7 +34,9 @@ struct SoundPeek;
 // until a while after the last sound ends. The grace spans the gaps of a game in
 // play (the reel reveal's sounds come a second apart), so that the desktop's sound
 // settings keep listing the game's stream, for its volume, while it is played;
-// an open stream in silence costs the server some 30 wake-ups a second.
+// an open stream in silence costs the server some 30 wake-ups a second. On
+// PipeWire the stream is kept, paused, from the last sample heard to the next
+// sound: it stays listed, and a paused stream costs nothing.
 class SoundPlayer : public SoundOutput {
   public:
     static constexpr std::chrono::milliseconds defaultGrace{3000};

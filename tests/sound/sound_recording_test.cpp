@@ -189,9 +189,22 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
     }
 }
 
-// The device is closed while nothing plays, and opened again by the next sound,
-// which starts as soon after its call as the first one did.
-TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
+// The game's stream as `pactl list sink-inputs` tells it; empty when it has none.
+std::string gameStream() {
+    const std::string inputs = test::sinkInputs();
+    const auto named = inputs.find("application.name = \"Quillbay\"");
+    if (named == std::string::npos) {
+        return {};
+    }
+    const auto start = inputs.rfind("Sink Input #", named);
+    const auto end = inputs.find("Sink Input #", named);
+    return inputs.substr(start, end == std::string::npos ? end : end - start);
+}
+
+// While nothing plays the stream is closed (PulseAudio) or paused (PipeWire, where
+// a new stream's node takes tens of milliseconds to be made and linked), and the
+// next sound starts as soon after its call as the first one did.
+TEST_F(NullSinkPlayback, TheOutputRestsInSilenceAndTheNextSoundStartsOnTime) {
     SoundPlayer player(
         [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
     ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
@@ -206,8 +219,13 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
             // The tone, then a short while of silence, and the device is closed.
             EXPECT_TRUE(waitFor([&] { return !testing::SoundPeek::deviceOpen(player); }, 10s));
             EXPECT_GE(Clock::now() - called, 500ms) << "closed before the tone had ended";
-            EXPECT_EQ(test::sinkInputs().find("Quillbay"), std::string::npos)
-                << "the sound server still has the game's stream";
+            if (test::OwnSoundServer::pipewireWanted()) {
+                const std::string stream = gameStream();
+                EXPECT_NE(stream.find("Corked: yes"), std::string::npos)
+                    << "the game's stream is not paused: " << stream;
+            } else {
+                EXPECT_EQ(gameStream(), "") << "the sound server still has the game's stream";
+            }
             std::this_thread::sleep_for(3s); // a long silence after the first tone
         }
     });
@@ -222,8 +240,10 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
         const double onset = heard[i].start - calls[i];
         std::printf("onset of tone %zu: %.1f ms\n", i, onset * 1000);
         EXPECT_GT(onset, -0.03);
-        // PipeWire makes and links a new stream's node before it plays it (13 to
-        // 88 ms measured here), so there the start after a silence is printed only.
+        // On PipeWire this recording's clock is placed 65 to 90 ms late (parec
+        // through the pulse server hands the monitor out in lumps), so there the
+        // onset is printed only; the onset benchmark times it by the graph's own
+        // clock.
         if (!test::OwnSoundServer::pipewireWanted()) {
             EXPECT_LT(onset, 0.05);
         }
@@ -374,16 +394,10 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
     const struct {
         const char* what;
         bool streamOpen;
-    } cases[] = {{"the stream opened by the first start", false},
+    } cases[] = {{"the stream opened (on PipeWire resumed) by the first start", false},
                  {"the stream open already", true}};
     for (const auto& [what, streamOpen] : cases) {
         SCOPED_TRACE(what);
-        if (!streamOpen && test::OwnSoundServer::pipewireWanted()) {
-            // PipeWire makes and links a new stream's node before it plays, so the
-            // first start comes late there (printed by the test of the start after
-            // a silence); the beat is held from the stream open.
-            continue;
-        }
         if (streamOpen) {
             player.play(0);
             ASSERT_TRUE(waitFor(
