@@ -289,8 +289,8 @@ class PipeWireRecorder : public Recording {
             spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
         const auto flags = static_cast<pw_stream_flags>(
             PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
-        connected_ = stream_ != nullptr &&
-                     pw_stream_connect(stream_, PW_DIRECTION_INPUT, PW_ID_ANY, flags, params, 1) == 0;
+        connected_ = stream_ != nullptr && pw_stream_connect(stream_, PW_DIRECTION_INPUT, PW_ID_ANY,
+                                                             flags, params, 1) == 0;
         pw_thread_loop_unlock(loop_);
         connected_ = connected_ && pw_thread_loop_start(loop_) == 0;
     }
@@ -325,7 +325,6 @@ class PipeWireRecorder : public Recording {
                       "of the graph's count of frames; the sink stopped %d times; %d cycles "
                       "missed",
                       cycles_.size(), 1000 * stray_, pauses_, missedCycles_);
-        std::fprintf(stderr, "extra %d\n", extra_);
         return note;
     }
 
@@ -354,9 +353,9 @@ class PipeWireRecorder : public Recording {
         std::uint64_t ticks;
     };
     const Cycle* cycleOf(std::size_t f) const {
-        const auto after = std::upper_bound(
-            cycles_.begin(), cycles_.end(), f,
-            [](std::size_t frame, const Cycle& c) { return frame < c.first; });
+        const auto after =
+            std::upper_bound(cycles_.begin(), cycles_.end(), f,
+                             [](std::size_t frame, const Cycle& c) { return frame < c.first; });
         return &*std::prev(after);
     }
     // The data thread, once a cycle.
@@ -364,11 +363,6 @@ class PipeWireRecorder : public Recording {
         pw_buffer* buffer = pw_stream_dequeue_buffer(stream_);
         if (buffer == nullptr) {
             return;
-        }
-        while (pw_buffer* later = pw_stream_dequeue_buffer(stream_)) {
-            ++extra_;
-            pw_stream_queue_buffer(stream_, buffer);
-            buffer = later;
         }
         pw_time time{};
         pw_stream_get_time_n(stream_, &time, sizeof time);
@@ -418,7 +412,6 @@ class PipeWireRecorder : public Recording {
     double stray_ = 0;
     int pauses_ = 0;
     int missedCycles_ = 0;
-    int extra_ = 0;
 };
 
 // PipeWire's own recorder where PipeWire runs, the monitor's timed reads elsewhere.

@@ -248,11 +248,18 @@ bool PulseOutput::open() {
     return stream_ != nullptr;
 }
 
-void PulseOutput::play(std::unique_ptr<SoundBuffer> sound) {
+void PulseOutput::play(std::unique_ptr<SoundBuffer> sound, unsigned called) {
     // Under the library's lock, so that no request for more reads the new sound
     // before its start has gone where playing has got to.
     pulse_.pa_threaded_mainloop_lock(loop_);
-    channel_.replace(std::move(sound));
+    if (channel_.start(std::move(sound), called) && stream_ != nullptr) {
+        feeder_.restart();
+    }
+    pulse_.pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::cut() {
+    pulse_.pa_threaded_mainloop_lock(loop_);
     if (stream_ != nullptr) {
         feeder_.restart();
     }

@@ -53,9 +53,12 @@ class PulseOutput : private BufferedDevice {
 
     // Opens the stream when it is not open; whether it is.
     bool open();
-    // Makes `sound` the channel's and plays it from its start, cutting off what was
-    // playing; null is silence.
-    void play(std::unique_ptr<SoundBuffer> sound);
+    // Makes `sound`, of the channel's call `called`, the channel's and plays it from
+    // its start, cutting off what was playing, unless a later call has come.
+    void play(std::unique_ptr<SoundBuffer> sound, unsigned called);
+    // From any thread, once the channel has been cut off: takes back at once what
+    // the server holds of the sound, without waiting for the sound thread.
+    void cut();
     // Closes the stream, or pauses it where it rests paused; called once what it
     // holds has been heard, or at the program's end.
     void close();

@@ -2,6 +2,7 @@
 // PipeWire's pulse server), recorded from its monitor: sounds are heard whole,
 // restarted sounds are heard in pieces as long as the gaps between the starts,
 // and sound comes back when the server does.
+#include "held_source.h"
 #include "install_layout.h"
 #include "null_sink_recording.h"
 #include "sound_peek.h"
@@ -253,12 +254,15 @@ TEST_F(NullSinkPlayback, TheOutputRestsInSilenceAndTheNextSoundStartsOnTime) {
 // A long sound cut off, by a new sound (silence here) or by a stop, while the
 // server holds a quarter second of it ahead: the server takes that back, and the
 // sound is heard up to the call and no further. Cutting in where playing has got
-// to is what a new sound's prompt start rests on.
+// to is what a new sound's prompt start rests on. A stop cuts it so even while the
+// sound thread is held up (here decoding a sound called just before the stop).
 TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
     const QByteArray longTone = tone(toneFormats[0], 3);
     const QByteArray hush = QByteArray::fromStdString(
         test::makeWav(2, 44100, 16, 44100, [](std::size_t, int) { return 0.0; }));
-    SoundPlayer player([&](int number) { return number == 0 ? longTone : hush; });
+    constexpr int held = 2;
+    test::HeldSource source([&](int number) { return number == 0 ? longTone : hush; }, held);
+    SoundPlayer player(source.source());
     ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     // The stream open and playing already, so that the tone starts as promptly
     // as it is cut, on PipeWire as well.
@@ -268,7 +272,13 @@ TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
     const struct {
         const char* what;
         std::function<void()> cut;
-    } cases[] = {{"a new sound", [&] { player.play(1); }}, {"a stop", [&] { player.stop(); }}};
+    } cases[] = {{"a new sound", [&] { player.play(1); }},
+                 {"a stop", [&] { player.stop(); }},
+                 {"a stop while the sound thread is held up", [&] {
+                      player.play(held);
+                      source.waitUntilAsked();
+                      player.stop();
+                  }}};
     for (const auto& [what, cut] : cases) {
         SCOPED_TRACE(what);
         double played = 0;
@@ -280,6 +290,7 @@ TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
             called = at(Clock::now());
             cut();
         });
+        source.release(); // the recording holds half a second after the stop
         const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
         ASSERT_EQ(heard.size(), 1u) << describe(heard);
         const double after = heard[0].start + heard[0].length - called;
