@@ -220,12 +220,14 @@ TEST_F(NullSinkPlayback, TheOutputRestsInSilenceAndTheNextSoundStartsOnTime) {
             // The tone, then a short while of silence, and the device is closed.
             EXPECT_TRUE(waitFor([&] { return !testing::SoundPeek::deviceOpen(player); }, 10s));
             EXPECT_GE(Clock::now() - called, 500ms) << "closed before the tone had ended";
+            // The server takes the close or the pause a moment after it is asked.
             if (test::OwnSoundServer::pipewireWanted()) {
-                const std::string stream = gameStream();
-                EXPECT_NE(stream.find("Corked: yes"), std::string::npos)
-                    << "the game's stream is not paused: " << stream;
+                EXPECT_TRUE(waitFor(
+                    [] { return gameStream().find("Corked: yes") != std::string::npos; }, 5s))
+                    << "the game's stream is not paused: " << gameStream();
             } else {
-                EXPECT_EQ(gameStream(), "") << "the sound server still has the game's stream";
+                EXPECT_TRUE(waitFor([] { return gameStream().empty(); }, 5s))
+                    << "the sound server still has the game's stream";
             }
             std::this_thread::sleep_for(3s); // a long silence after the first tone
         }
