@@ -80,6 +80,16 @@ class Recording {
         }
         return std::nullopt;
     }
+    // Whether every frame between two times was recorded.
+    bool recordedBetween(double from, double to) const {
+        const std::size_t last = std::min(left_.size(), frameAt(to));
+        for (std::size_t f = frameAt(from); f < last; ++f) {
+            if (std::isnan(left_[f])) {
+                return false;
+            }
+        }
+        return true;
+    }
     // Loud starts after at least 10 ms below half the loud level, between two times.
     std::vector<double> loudStarts(double from, double to) const {
         std::vector<double> starts;
@@ -557,6 +567,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> callGaps;
     std::vector<double> pieceOnsets;
     int pieces = 0;
+    int unrecordedPieces = 0;
     for (std::size_t reveal = 0; reveal < reveals.size(); ++reveal) {
         const auto& [from, to] = reveals[reveal];
         const std::vector<double> starts = recorder.loudStarts(from - 0.05, to + 0.05);
@@ -566,6 +577,9 @@ int main(int argc, char* argv[]) {
         }
         const double* calls25 = &revealCalls[25 * reveal];
         for (std::size_t i = 0; i < 24; ++i) {
+            if (!recorder.recordedBetween(calls25[i] - 0.003, calls25[i + 1])) {
+                ++unrecordedPieces;
+            }
             if (i > 0) {
                 callGaps.push_back(1000 * (calls25[i] - calls25[i - 1]));
             }
@@ -587,8 +601,12 @@ int main(int argc, char* argv[]) {
         std::printf("  (%d sounds not timed: the recorder missed a cycle before them)\n",
                     unrecorded);
     }
-    std::printf("card reveal: %d of %d starts heard, from one to the next\n", pieces,
+    std::printf("card reveal: %d of %d starts heard, from one to the next", pieces,
                 4 * 24); // the stop comes with the 25th
+    if (unrecordedPieces > 0) {
+        std::printf(" (%d fell on cycles the recorder missed)", unrecordedPieces);
+    }
+    std::printf("\n");
     report("heard, start to start", gaps, 0);
     report("called, start to start", callGaps, 0);
     report("each after its call", pieceOnsets, 0);
