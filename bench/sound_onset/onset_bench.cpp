@@ -65,6 +65,9 @@ class Recording {
     virtual void finish() = 0;
     // How the frames were placed, and how far the placing can be off.
     virtual std::string clockNote() const = 0;
+    // Checks the placing against sound of a known time, before the calls; what
+    // it found, or nothing where there is no such check.
+    virtual std::string checkClock() { return {}; }
 
     // The first loud frame after `from`, and its time, in seconds of Clock from
     // the recording's own start; none when there is none within `within` seconds,
@@ -97,7 +100,9 @@ class Recording {
         const std::size_t last = std::min(left_.size(), frameAt(to));
         const auto quietFrames = static_cast<std::size_t>(rate_ / 100);
         std::size_t quietSince = first;
-        bool quiet = false;
+        // The window opens in a silence (on PipeWire one the sink may have spent
+        // stopped, with no frames to show for it).
+        bool quiet = true;
         for (std::size_t f = first; f < last; ++f) {
             const double level = std::abs(left_[f]);
             if (level > loud) {
@@ -266,6 +271,31 @@ class PulseRecorder : public Recording {
 // sink idles as it would with no recorder, and a call after a silence meets
 // everything a player's would. It asks for long steps, so that the game's
 // stream alone sets how short the graph's steps are.
+// A stream of PipeWire's own, stereo floats at `rate`, connected to its target.
+pw_stream* connectStream(pw_thread_loop* loop, pw_properties* properties,
+                         const pw_stream_events& events, void* self, pw_direction direction,
+                         int frameRate) {
+    pw_stream* stream = pw_stream_new_simple(
+        pw_thread_loop_get_loop(loop), "quillbay-bench-sound-onset", properties, &events, self);
+    std::uint8_t buffer[1024];
+    spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
+    spa_audio_info_raw info{};
+    info.format = SPA_AUDIO_FORMAT_F32;
+    info.rate = static_cast<std::uint32_t>(frameRate);
+    info.channels = 2;
+    info.position[0] = SPA_AUDIO_CHANNEL_FL;
+    info.position[1] = SPA_AUDIO_CHANNEL_FR;
+    const spa_pod* params[1] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
+    const auto flags = static_cast<pw_stream_flags>(
+        PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
+    if (stream != nullptr &&
+        pw_stream_connect(stream, direction, PW_ID_ANY, flags, params, 1) != 0) {
+        pw_stream_destroy(stream);
+        return nullptr;
+    }
+    return stream;
+}
+
 class PipeWireRecorder : public Recording {
   public:
     PipeWireRecorder() : Recording(pipewireRate) {
@@ -285,22 +315,8 @@ class PipeWireRecorder : public Recording {
             return e;
         }();
         pw_thread_loop_lock(loop_);
-        stream_ = pw_stream_new_simple(pw_thread_loop_get_loop(loop_), "quillbay-bench-sound-onset",
-                                       properties, &events, this);
-        std::uint8_t buffer[1024];
-        spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
-        spa_audio_info_raw info{};
-        info.format = SPA_AUDIO_FORMAT_F32;
-        info.rate = pipewireRate;
-        info.channels = 2;
-        info.position[0] = SPA_AUDIO_CHANNEL_FL;
-        info.position[1] = SPA_AUDIO_CHANNEL_FR;
-        const spa_pod* params[1] = {
-            spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
-        const auto flags = static_cast<pw_stream_flags>(
-            PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
-        connected_ = stream_ != nullptr && pw_stream_connect(stream_, PW_DIRECTION_INPUT, PW_ID_ANY,
-                                                             flags, params, 1) == 0;
+        stream_ = connectStream(loop_, properties, events, this, PW_DIRECTION_INPUT, pipewireRate);
+        connected_ = stream_ != nullptr;
         pw_thread_loop_unlock(loop_);
         connected_ = connected_ && pw_thread_loop_start(loop_) == 0;
     }
@@ -317,6 +333,50 @@ class PipeWireRecorder : public Recording {
         }
     }
     bool ready() const override { return connected_; }
+
+    // A loopback of known delay: a stream of PipeWire's own hands the sink a
+    // click at the first frame of a cycle's buffer, every 40 cycles for a second
+    // and a half; how long after that cycle's time the recording hears each.
+    std::string checkClock() override {
+        static const pw_stream_events events = [] {
+            pw_stream_events e{};
+            e.version = PW_VERSION_STREAM_EVENTS;
+            e.process = [](void* self) { static_cast<PipeWireRecorder*>(self)->click(); };
+            return e;
+        }();
+        pw_thread_loop_lock(loop_);
+        clicker_ =
+            connectStream(loop_,
+                          pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY,
+                                            "Playback", PW_KEY_TARGET_OBJECT, "nullsink",
+                                            PW_KEY_NODE_LATENCY, "256/48000", nullptr),
+                          events, this, PW_DIRECTION_OUTPUT, pipewireRate);
+        pw_thread_loop_unlock(loop_);
+        std::this_thread::sleep_for(1500ms);
+        pw_thread_loop_lock(loop_);
+        if (clicker_ != nullptr) {
+            pw_stream_destroy(clicker_);
+            clicker_ = nullptr;
+        }
+        pw_thread_loop_unlock(loop_);
+        std::this_thread::sleep_for(100ms);
+        std::vector<double> delays;
+        std::lock_guard lock(mutex_);
+        for (const double at : clicks_) {
+            if (const auto heard = firstLoud(at - 0.001, 0.05, 0.5); heard && !std::isnan(*heard)) {
+                delays.push_back(1000 * (*heard - at));
+            }
+        }
+        std::sort(delays.begin(), delays.end());
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "a loopback: %zu of %zu clicks handed over at a cycle's start heard "
+                      "%.3f to %.3f ms after it",
+                      delays.size(), clicks_.size(), delays.empty() ? NAN : delays.front(),
+                      delays.empty() ? NAN : delays.back());
+        return note;
+    }
+
     void finish() override {
         {
             std::lock_guard lock(mutex_);
@@ -357,6 +417,33 @@ class PipeWireRecorder : public Recording {
 
   private:
     static constexpr int pipewireRate = 48000;
+    // The data thread, once a cycle of the loopback: silence, and now and then a
+    // click at the buffer's first frame.
+    void click() {
+        pw_buffer* buffer = pw_stream_dequeue_buffer(clicker_);
+        if (buffer == nullptr) {
+            return;
+        }
+        pw_time time{};
+        pw_stream_get_time_n(clicker_, &time, sizeof time);
+        spa_data& data = buffer->buffer->datas[0];
+        std::uint32_t frames = data.maxsize / (2 * sizeof(float));
+        if (buffer->requested > 0 && buffer->requested < frames) {
+            frames = static_cast<std::uint32_t>(buffer->requested);
+        }
+        auto* samples = static_cast<float*>(data.data);
+        std::fill(samples, samples + 2 * frames, 0.0f);
+        if (++clickerCycles_ % 40 == 20) {
+            samples[0] = samples[1] = 0.9f;
+            std::lock_guard lock(mutex_);
+            clicks_.push_back(seconds(Clock::time_point(std::chrono::nanoseconds(time.now))));
+        }
+        data.chunk->offset = 0;
+        data.chunk->stride = 2 * sizeof(float);
+        data.chunk->size = frames * 2 * sizeof(float);
+        pw_stream_queue_buffer(clicker_, buffer);
+    }
+
     struct Cycle {
         std::size_t first; // its first frame
         double at;         // when that frame could first be heard, in seconds
@@ -416,6 +503,9 @@ class PipeWireRecorder : public Recording {
 
     pw_thread_loop* loop_ = nullptr;
     pw_stream* stream_ = nullptr;
+    pw_stream* clicker_ = nullptr;
+    int clickerCycles_ = 0;
+    std::vector<double> clicks_; // when each click's cycle came, in seconds
     bool connected_ = false;
     bool finished_ = false;
     std::vector<Cycle> cycles_;
@@ -501,6 +591,7 @@ int main(int argc, char* argv[]) {
     while (sinkLatencyMs() > 50 && Clock::now() < settled) {
         std::this_thread::sleep_for(100ms);
     }
+    const std::string clockChecked = recorder.checkClock();
 
     std::mt19937 random(std::random_device{}());
     auto pause = [&](int fromMs, int toMs) {
@@ -593,6 +684,9 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("sound onset after its call (%s)\n", recorder.clockNote().c_str());
+    if (!clockChecked.empty()) {
+        std::printf("%s\n", clockChecked.c_str());
+    }
     std::printf("  %-24s %4s   %6s %6s %6s %6s\n", "", "n", "min", "median", "p90", "max");
     report("after a silence", onsets[afterSilence], missing[afterSilence]);
     report("output open", onsets[outputOpen], missing[outputOpen]);
