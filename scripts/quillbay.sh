@@ -23,7 +23,7 @@ build_packages=(
 test_packages=(
   libgtest-dev python3 libxcb-ewmh-dev libxcb-icccm4-dev
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
+  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse libpipewire-0.3-dev
   at-spi2-core python3-pyatspi libatspi2.0-dev orca espeak-ng
   desktop-file-utils appstream xdg-utils dpkg-dev debhelper devscripts file lintian
   clang-14 libclang-rt-14-dev
