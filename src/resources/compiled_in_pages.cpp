@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include <link.h>
 #include <sys/mman.h>
@@ -22,46 +23,51 @@ struct Span {
     std::uintptr_t end = 0;
 };
 
-// The read-only segment of the program or a library that holds `address`: its
-// pages are the file's own, never written (relocations are written to other
-// pages), so dropping them loses nothing. Empty anywhere else, as for memory
-// the program made.
-Span readOnlySegment(std::uintptr_t address) {
-    struct Search {
-        std::uintptr_t address;
-        Span found;
-    } search{address, {}};
+// The read-only segments of the program and the libraries it started with:
+// their pages are the files' own, never written (relocations are written to
+// other pages), so dropping them loses nothing. Found before main, while one
+// thread runs: the search takes the lock a library's loading holds, and the
+// sound thread loads its libraries while the first pictures are decoded.
+std::vector<Span> findReadOnlySegments() {
+    std::vector<Span> found;
     dl_iterate_phdr(
         [](dl_phdr_info* object, std::size_t, void* data) {
-            auto& wanted = *static_cast<Search*>(data);
-            Span segment;
-            for (ElfW(Half) i = 0; i < object->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& header = object->dlpi_phdr[i];
-                const std::uintptr_t start = object->dlpi_addr + header.p_vaddr;
-                const std::uintptr_t end = start + header.p_filesz;
-                if (header.p_type == PT_LOAD && wanted.address >= start && wanted.address < end) {
-                    if (header.p_flags != PF_R) {
-                        return 1; // writable or code: left alone
+            auto& segments = *static_cast<std::vector<Span>*>(data);
+            const auto relocatedIn = [object](Span segment) {
+                for (ElfW(Half) i = 0; i < object->dlpi_phnum; ++i) {
+                    const ElfW(Phdr)& header = object->dlpi_phdr[i];
+                    const std::uintptr_t start = object->dlpi_addr + header.p_vaddr;
+                    if (header.p_type == PT_GNU_RELRO && start < segment.end &&
+                        start + header.p_memsz > segment.start) {
+                        return true;
                     }
-                    segment = {start, end};
                 }
-            }
-            if (segment.end == 0) {
-                return 0; // another object's
-            }
+                return false;
+            };
             for (ElfW(Half) i = 0; i < object->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& header = object->dlpi_phdr[i];
                 const std::uintptr_t start = object->dlpi_addr + header.p_vaddr;
-                if (header.p_type == PT_GNU_RELRO && start < segment.end &&
-                    start + header.p_memsz > segment.start) {
-                    return 1; // relocated in place
+                const Span segment{start, start + header.p_filesz};
+                if (header.p_type == PT_LOAD && header.p_flags == PF_R && !relocatedIn(segment)) {
+                    segments.push_back(segment);
                 }
             }
-            wanted.found = segment;
-            return 1;
+            return 0;
         },
-        &search);
-    return search.found;
+        &found);
+    return found;
+}
+
+const std::vector<Span> readOnlySegments = findReadOnlySegments();
+
+// The read-only segment that holds `address`; empty anywhere else, as for
+// memory the program made.
+Span readOnlySegment(std::uintptr_t address) {
+    const auto found =
+        std::find_if(readOnlySegments.begin(), readOnlySegments.end(), [address](Span segment) {
+            return address >= segment.start && address < segment.end;
+        });
+    return found != readOnlySegments.end() ? *found : Span{};
 }
 
 } // namespace
