@@ -1,6 +1,6 @@
 """Memory after a minute of play: the game started as a player starts it, the
 splash continued, a new game begun under a name, eight spins clicked on the spin
-area with the matching cells daubed after each reveal, then left at rest; its
+area and the card's cells clicked after each reveal, then left at rest; its
 resident memory then against a bare Qt window's, in English and in German, round
 after round, with where the difference lies (/proc/PID/smaps, by mapping). It
 reports; it fails only when a program does not show.
@@ -8,14 +8,18 @@ reports; it fails only when a program does not show.
 Usage: memory_bench.py GAME BARE_WINDOW [ROUNDS [LANGUAGE...]]"""
 
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
+here = os.path.dirname(__file__)
+sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(here, "..", "idle"))
 from game_session import Game, geometry, run, wait_for  # noqa: E402
+from idle_bench import plays_sound  # noqa: E402
 
 BOARD_HEIGHT = 365
 CELL = (63, 55)
@@ -78,11 +82,10 @@ def spin(board):
     return blank_fifth
 
 
-def daub(board, results):
-    """A player's daubs: a card cell that shows what its column's reel box shows
-    (the same number drawn), or under a symbol, each cell of the column in turn
-    (a blue wild takes the first, a mismatch only closes the column until a match
-    reopens it). The centre cell is left alone: its click is the ship's."""
+def daub(board):
+    """Clicks each card cell but the centre (whose click is the ship's), column by
+    column: the game daubs those the spin allows, a number drawn or a wild; a
+    mismatch only closes its column until a match reopens it."""
     for column in range(1, 6):
         for row in range(5):
             box = column + 5 * row
@@ -111,12 +114,11 @@ def play_a_minute(game, language):
     settled(board, box_pixels(board, 30))
     for _ in range(SPINS):
         blank = spin(board)
-        daub(board, settled(board, blank))
+        settled(board, blank)
+        daub(board)
     # At rest: the last sound over and the game's stream gone from the server.
     pid = game.process.pid
-    wait_for(lambda: f'application.process.id = "{pid}"' not in run("pactl", "list",
-                                                                   "sink-inputs"),
-             timeout=60, what="the game's sound to end")
+    wait_for(lambda: not plays_sound(pid), timeout=60, what="the game's sound to end")
     time.sleep(2)
     return pid
 
@@ -154,61 +156,56 @@ def bare_window(program, folder):
         bare.wait()
 
 
-def short(path, program):
-    if path == program:
-        return "the program"
-    return os.path.basename(path) if path.startswith("/") else path
+def by_name(sizes, program):
+    """Resident KiB by a mapping's short name: "the program" for the program's own
+    file, a library's file name, "[heap]", "anonymous"."""
+    grouped = {}
+    for path, kib in sizes.items():
+        if path == program:
+            name = "the program"
+        else:
+            name = os.path.basename(path) if path.startswith("/") else path
+        grouped[name] = grouped.get(name, 0) + kib
+    return grouped
 
 
 def main(program, bare_program, rounds, languages):
     folder = tempfile.mkdtemp(prefix="quillbay-memory-")
     bare, played = [], {language: [] for language in languages}
-    for _ in range(rounds):
-        bare.append(bare_window(bare_program, folder))
-        for language in languages:
-            game = Game(program, os.path.join(folder, "artifacts"))
-            try:
-                pid = play_a_minute(game, language)
-                played[language].append((resident_kib(pid), mappings(pid), game.program))
-            finally:
-                game.stop()
+    try:
+        for _ in range(rounds):
+            kib, sizes = bare_window(bare_program, folder)
+            bare.append((kib, by_name(sizes, os.path.abspath(bare_program))))
+            for language in languages:
+                game = Game(program, os.path.join(folder, "artifacts"))
+                try:
+                    pid = play_a_minute(game, language)
+                    played[language].append((resident_kib(pid),
+                                             by_name(mappings(pid), game.program)))
+                finally:
+                    game.stop()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
-    bare_kib = statistics.median(kib for kib, _ in bare)
     print(f"{rounds} rounds; {SPINS} spins each, then at rest; medians, the lowest and highest "
           "in brackets")
-    print(f"bare Qt window      {bare_kib / 1024:6.1f} MiB")
+    print(f"bare Qt window      {statistics.median(kib for kib, _ in bare) / 1024:6.1f} MiB")
     for language, samples in played.items():
-        over = sorted((kib - bare[i][0]) / 1024 for i, (kib, _, _) in enumerate(samples))
-        print(f"quillbay {language:3}        {statistics.median(k for k, _, _ in samples) / 1024:6.1f}"
-              f" MiB   {statistics.median(over):+5.1f} MiB ({over[0]:+.1f} to {over[-1]:+.1f}) "
+        # Each round against that round's bare window.
+        over = sorted((kib - bare[i][0]) / 1024 for i, (kib, _) in enumerate(samples))
+        print(f"quillbay {language:3}        "
+              f"{statistics.median(kib for kib, _ in samples) / 1024:6.1f} MiB   "
+              f"{statistics.median(over):+5.1f} MiB ({over[0]:+.1f} to {over[-1]:+.1f}) "
               f"over the bare window (goal under +{GOAL_MIB})")
-        # Where it lies: each mapping's median against the bare window's median.
-        names = set()
-        for _, sizes, _ in samples:
-            names |= {short(n, samples[0][2]) for n in sizes}
-        names |= {short(n, "") for _, sizes in bare for n in sizes}
-
-        def by_name(sizes, game_program):
-            grouped = {}
-            for n, kib in sizes.items():
-                key = short(n, game_program)
-                grouped[key] = grouped.get(key, 0) + kib
-            return grouped
-        game_grouped = [by_name(sizes, p) for _, sizes, p in samples]
-        bare_grouped = [by_name(sizes, "") for _, sizes in bare]
+        # Where it lies: each mapping's median against the bare window's.
         rows = []
-        for n in names:
-            game_kib = statistics.median(g.get(n, 0) for g in game_grouped)
-            bare_kib_n = statistics.median(b.get(n, 0) for b in bare_grouped)
-            if n == "the program":
-                bare_kib_n = statistics.median(b.get("quillbay-bench-minimal-window", 0)
-                                               for b in bare_grouped)
-            elif n == "quillbay-bench-minimal-window":
-                continue
-            if abs(game_kib - bare_kib_n) >= 64:
-                rows.append((game_kib - bare_kib_n, n, game_kib))
-        for difference, n, game_kib in sorted(rows, reverse=True):
-            print(f"    {n:34} {game_kib / 1024:6.2f} MiB   {difference / 1024:+6.2f}")
+        for name in set().union(*(sizes for _, sizes in samples + bare)):
+            kib = statistics.median(sizes.get(name, 0) for _, sizes in samples)
+            bare_kib = statistics.median(sizes.get(name, 0) for _, sizes in bare)
+            if abs(kib - bare_kib) >= 64:
+                rows.append((kib - bare_kib, name, kib))
+        for difference, name, kib in sorted(rows, reverse=True):
+            print(f"    {name:34} {kib / 1024:6.2f} MiB   {difference / 1024:+6.2f}")
 
 
 if __name__ == "__main__":
