@@ -20,10 +20,10 @@ build_packages=(
 # server, the desktop's validators and opener, and the tools that build the
 # Debian packages and judge them.
 test_packages=(
-  libgtest-dev python3
+  libgtest-dev python3 libxcb-ewmh-dev libxcb-icccm4-dev
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
-  at-spi2-core python3-pyatspi orca
+  at-spi2-core python3-pyatspi libatspi2.0-dev orca
   desktop-file-utils appstream xdg-utils dpkg-dev debhelper devscripts file lintian
   clang-14 libclang-rt-14-dev
 )

@@ -177,7 +177,9 @@ QStringList BoardNarration::said(const GameState& before, const GameState& after
         }
     }
 
-    for (int column = 1; column <= BoxColumns; ++column) {
+    // A spin's reveal may run on after the game has ended; its boxes no longer matter.
+    const bool gameEnded = after.Ship >= ShipState::Ended;
+    for (int column = 1; column <= BoxColumns && !gameEnded; ++column) {
         const int box = reelBox(column);
         const BoxFace& was = before.Picture(box).face;
         const BoxFace& is = after.Picture(box).face;

@@ -196,9 +196,8 @@ void BoardWidget::say(const QString& words) {
     notice_->say(words);
 }
 
-void BoardWidget::sayNow(const QString& words) {
-    notice_->say(words);
-    notice_->speakNow();
+void BoardWidget::sayLast(const QString& words) {
+    notice_->sayLast(words);
 }
 
 void BoardWidget::sayScoreboard() {

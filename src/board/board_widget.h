@@ -43,9 +43,10 @@ class BoardWidget : public QWidget {
     BoardWidget(const Board& board, BoardEvents& events, QWidget* parent = nullptr);
 
     void refresh();
-    // Words for a screen reader: gathered with what the board says, or at once.
+    // Words for a screen reader: gathered with what the board says, or the
+    // last, at once and alone.
     void say(const QString& words);
-    void sayNow(const QString& words);
+    void sayLast(const QString& words);
 
     PictureView* picture(int box) const { return pictures_[box - 1]; }
     QLabel* label(Label which) const { return labels_[static_cast<int>(which)]; }

@@ -4,7 +4,6 @@
 #include "browser_protocol.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QProcess>
 
 namespace quillbay {
@@ -48,10 +47,10 @@ void BrowserLauncher::show(browser::protocol::View View) {
     const QStringList arguments{option(browser::protocol::ViewOption),
                                 QString::number(static_cast<int>(View)),
                                 option(browser::protocol::GameLinkOption)};
-    reader_ = browser::MessageReader{};
     process_ = new QProcess(this);
+    // The browser says nothing to the game: its output and errors go nowhere.
+    process_->setStandardOutputFile(QProcess::nullDevice());
     process_->setStandardErrorFile(QProcess::nullDevice());
-    connect(process_, &QProcess::readyReadStandardOutput, this, &BrowserLauncher::readMessages);
     connect(process_, &QProcess::finished, this, &BrowserLauncher::forgetBrowser);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
@@ -86,25 +85,6 @@ bool BrowserLauncher::isRunning() const {
 
 qint64 BrowserLauncher::processId() const {
     return process_ != nullptr ? process_->processId() : 0;
-}
-
-void BrowserLauncher::requestStatus() {
-    if (isRunning()) {
-        send(browser::protocol::Status);
-    }
-}
-
-void BrowserLauncher::readMessages() {
-    // Taken in pieces, so the reader's bound holds whatever the browser sends.
-    while (process_ != nullptr && process_->bytesAvailable() > 0) {
-        reader_.append(process_->read(browser::MessageReader::MaxMessageBytes));
-        while (const std::optional<QByteArray> message = reader_.next()) {
-            if (message->startsWith(browser::protocol::StatusReply)) {
-                const QByteArray json = message->mid(browser::protocol::StatusReply.size());
-                emit statusReceived(QJsonDocument::fromJson(json).object());
-            }
-        }
-    }
 }
 
 void BrowserLauncher::send(QByteArrayView message) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "browser_protocol.h"
-#include "message_reader.h"
 
-#include <QJsonObject>
 #include <QObject>
 
 class QProcess;
@@ -13,7 +11,7 @@ namespace quillbay {
 // The game's side of the web browser, which runs as the separate program
 // quillbay-browser beside the game's executable; the game itself never loads
 // the web engine. Needs only Qt Core: the link is the browser's standard
-// input and output.
+// input.
 class BrowserLauncher : public QObject {
     Q_OBJECT
   public:
@@ -31,22 +29,15 @@ class BrowserLauncher : public QObject {
     bool isRunning() const;
     qint64 processId() const;
 
-    // Asks the browser for its window's state; statusReceived answers.
-    // For tests and diagnostics.
-    void requestStatus();
-
   signals:
-    void statusReceived(const QJsonObject& status);
     // The browser program ended: the player closed it, or it was ended.
     void browserFinished();
 
   private:
-    void readMessages();
     void send(QByteArrayView message);
     void forgetBrowser();
 
     QProcess* process_ = nullptr;
-    browser::MessageReader reader_;
 };
 
 } // namespace quillbay

@@ -1,6 +1,6 @@
 // quillbay-browser: the game's web browser, run as its own process so that the
 // game never loads the web engine. The game's launcher starts it with the View
-// to open, its standard input and output being the link to the game.
+// to open, its standard input being the link to the game.
 
 #include "browser_frame.h"
 #include "browser_protocol.h"
@@ -31,19 +31,19 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption view(QString::fromLatin1(protocol::ViewOption),
                                   QStringLiteral("The page to open."), QStringLiteral("View"));
     const QCommandLineOption gameLink(QString::fromLatin1(protocol::GameLinkOption),
-                                      QStringLiteral("Standard input and output are the game's."));
+                                      QStringLiteral("Standard input is the game's."));
     options.addOption(view);
     options.addOption(gameLink);
     options.process(app);
 
-    std::optional<GameLink::Streams> streams;
+    std::optional<int> input;
     if (options.isSet(gameLink)) {
-        streams = GameLink::takeStandardStreams();
+        input = GameLink::takeStandardInput();
     }
     BrowserFrame frame;
     std::unique_ptr<GameLink> link;
-    if (streams) {
-        link = std::make_unique<GameLink>(*streams, frame);
+    if (input) {
+        link = std::make_unique<GameLink>(*input, frame);
     }
     frame.open(static_cast<protocol::View>(options.value(view).toInt()));
     return QApplication::exec();

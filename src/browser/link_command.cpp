@@ -11,9 +11,6 @@ LinkCommand commandFor(QByteArrayView message) {
     if (message == protocol::Quit) {
         return LinkCommand::Quit;
     }
-    if (message == protocol::Status) {
-        return LinkCommand::Status;
-    }
     return LinkCommand::Ignore;
 }
 

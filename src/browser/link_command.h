@@ -7,7 +7,7 @@ namespace quillbay::browser {
 // What the browser does with one message from the game. Only the exact words
 // of the protocol are commands; anything else the game could never have sent
 // is ignored.
-enum class LinkCommand { Ignore, Raise, Quit, Status };
+enum class LinkCommand { Ignore, Raise, Quit };
 
 LinkCommand commandFor(QByteArrayView message);
 

@@ -7,14 +7,13 @@
 
 namespace quillbay::browser {
 
-// Cuts what one end of the game–browser link reads into messages, one a line.
-// What it holds stays bounded however much the other end sends: a line longer
+// Cuts what the browser reads of its link to the game into messages, one a
+// line. What it holds stays bounded however much the game sends: a line longer
 // than MaxMessageBytes is dropped up to its line end, and so are whole messages
 // beyond a few not yet taken.
 class MessageReader {
   public:
-    // No message of the link comes near this: the longest, the status reply,
-    // is a few hundred bytes and an address.
+    // No message of the link comes near this: each is a word.
     static constexpr qsizetype MaxMessageBytes = 64 * 1024;
 
     void append(QByteArrayView bytes);

@@ -6,25 +6,22 @@
 
 namespace quillbay {
 
-ssize_t writeAvailable(int fd, const char* data, std::size_t size) {
+bool writeAll(int fd, const char* data, std::size_t size) {
     std::size_t written = 0;
     while (written < size) {
         const ssize_t done = ::write(fd, data + written, size - written);
         if (done < 0 && errno == EINTR) {
             continue;
         }
-        if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            break;
-        }
         if (done <= 0) {
             if (done == 0) {
                 errno = EIO;
             }
-            return -1;
+            return false;
         }
         written += static_cast<std::size_t>(done);
     }
-    return static_cast<ssize_t>(written);
+    return true;
 }
 
 } // namespace quillbay

@@ -163,8 +163,7 @@ bool writeLines(const QString& path, const QStringList& lines) {
                             : newFileMode();
     // Written unbuffered and synced before it takes the file's place, so a
     // full disk fails here and a crash leaves the old file or the new one.
-    bool saved = writeAvailable(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
-                     bytes.size() &&
+    bool saved = writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
                  ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     saved = ::close(fd) == 0 && saved;
     saved = saved && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;

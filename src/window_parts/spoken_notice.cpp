@@ -171,6 +171,12 @@ void SpokenNotice::say(const QStringList& sentences) {
     }
 }
 
+void SpokenNotice::sayLast(const QString& text) {
+    gather_.stop();
+    waiting_ = QStringList{text};
+    speakNow();
+}
+
 void SpokenNotice::speakNow() {
     if (waiting_.isEmpty()) {
         return;

@@ -34,6 +34,9 @@ class SpokenNotice : public QObject {
     void say(const QStringList& sentences);
     // What waits is said now, not a moment later.
     void speakNow();
+    // The last words before the window goes, said now and alone: what was
+    // still gathering no longer matters.
+    void sayLast(const QString& text);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

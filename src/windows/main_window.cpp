@@ -214,7 +214,7 @@ void MainWindow::exitGame() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     closeOpenWindows();
     // Heard before the window goes: a hidden window's words are not read.
-    boardWidget_->sayNow(QCoreApplication::translate("BoardNarration", "Goodbye"));
+    boardWidget_->sayLast(QCoreApplication::translate("BoardNarration", "Goodbye"));
     hide();
     events_->deliver([](Board& b) { b.startExitSequence(); });
 }

@@ -1,29 +1,28 @@
 // The game's side of the browser: the quillbay-browser program started,
-// raised and ended through BrowserLauncher, as the Help-menu links use it.
+// raised and ended through BrowserLauncher, as the Help-menu links use it. The
+// browser is judged from outside, as the player's desktop sees it: its windows
+// on the display, its page and address box in the accessibility tree, its process.
 
 #include "browser_launcher.h"
 #include "browser_protocol.h"
+#include "desktop_view.h"
 #include "local_page_server.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <csignal>
-
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 using quillbay::BrowserLauncher;
+using quillbay::testing::BrowserAsRead;
+using quillbay::testing::ShownWindow;
 
 using quillbay::browser::protocol::View;
 
@@ -39,6 +38,42 @@ bool processAlive(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
+// The browser's frame, the one window it shows; none while it shows none, or
+// more than one (a dialog beside it).
+std::optional<ShownWindow> frameOf(qint64 pid) {
+    const QList<ShownWindow> shown = quillbay::testing::shownWindowsOf(pid);
+    if (shown.size() != 1) {
+        return std::nullopt;
+    }
+    return shown.first();
+}
+
+bool frameActive(qint64 pid) {
+    const std::optional<ShownWindow> frame = frameOf(pid);
+    return frame && frame->active;
+}
+
+QString pageTitle(qint64 pid) {
+    const std::optional<BrowserAsRead> read = quillbay::testing::readBrowser(pid);
+    return read ? read->pageTitle : QString();
+}
+
+// A game window in front of the browser, as when the player goes back to it.
+class GameInFront {
+  public:
+    GameInFront() {
+        window_.setWindowTitle(QStringLiteral("game"));
+        window_.resize(300, 200);
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+    }
+    QWidget& window() { return window_; }
+
+  private:
+    QWidget window_;
+};
+
 } // namespace
 
 class BrowserLauncherTest : public QObject {
@@ -53,7 +88,6 @@ class BrowserLauncherTest : public QObject {
     void browserQuitsWhenTheGameGoes();
     void browserQuitsWhenTheGameIsNotThere();
     void aFloodFromTheGameNeitherGrowsNorStopsTheBrowser();
-    void aGameThatReadsNoRepliesNeverStopsTheBrowser();
     void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser_data();
     void aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser();
     void aPageThatAsksToBeStayedOnIsLeftAtAClick();
@@ -61,8 +95,7 @@ class BrowserLauncherTest : public QObject {
   private:
     // A browser started on the Tarnwick page of `pages`, once it shows it.
     bool openFrom(BrowserLauncher& launcher, const LocalPageServer& pages);
-    // The browser's state, asked over its link.
-    QJsonObject status(BrowserLauncher& launcher);
+    // The page's title in the accessibility tree, and its address in the address box.
     bool showsPage(BrowserLauncher& launcher, const QString& page);
 
     LocalPageServer server_;
@@ -72,21 +105,13 @@ void BrowserLauncherTest::initTestCase() {
     QVERIFY(QFile::exists(browserProgram()));
     QVERIFY(server_.start());
     qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
-}
-
-QJsonObject BrowserLauncherTest::status(BrowserLauncher& launcher) {
-    QSignalSpy answer(&launcher, &BrowserLauncher::statusReceived);
-    launcher.requestStatus();
-    if (!answer.wait(5000)) {
-        return {};
-    }
-    return answer.takeFirst().at(0).toJsonObject();
+    // The browser speaks AT-SPI as it does to a screen reader.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 bool BrowserLauncherTest::showsPage(BrowserLauncher& launcher, const QString& page) {
-    const QJsonObject state = status(launcher);
-    return state.value(QStringLiteral("title")).toString() == page &&
-           state.value(QStringLiteral("address")).toString() == server_.pageUrl(page).toString();
+    const std::optional<BrowserAsRead> read = quillbay::testing::readBrowser(launcher.processId());
+    return read && read->pageTitle == page && read->address == server_.pageUrl(page).toString();
 }
 
 void BrowserLauncherTest::helpLinkOpensTheBrowserOnItsPage() {
@@ -95,9 +120,14 @@ void BrowserLauncherTest::helpLinkOpensTheBrowserOnItsPage() {
     QVERIFY(launcher.isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick")), StartTimeoutMs);
 
-    const QJsonObject state = status(launcher);
-    QVERIFY(state.value(QStringLiteral("maximized")).toBool());
-    QCOMPARE(state.value(QStringLiteral("listCount")).toInt(), 0);
+    const std::optional<ShownWindow> frame = frameOf(launcher.processId());
+    QVERIFY(frame);
+    QCOMPARE(frame->title, QStringLiteral(" Quillbay Web Browser"));
+    QVERIFY(frame->maximized);
+    // Neither the View's page nor any other address goes into the address list.
+    const std::optional<BrowserAsRead> read = quillbay::testing::readBrowser(launcher.processId());
+    QVERIFY(read);
+    QCOMPARE(read->addressListEntries, 0);
     QCOMPARE(server_.requestCount(QStringLiteral("/tarnwick.html")), 1);
 
     // The web engine runs in the browser's process only, never in the game's.
@@ -117,19 +147,13 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("dunmore-store")), StartTimeoutMs);
     const qint64 firstBrowser = launcher.processId();
 
-    // The game's window comes in front, as when the player goes back to it.
-    QWidget game;
-    game.setWindowTitle(QStringLiteral("game"));
-    game.resize(300, 200);
-    game.show();
-    game.raise();
-    game.activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(game.isActiveWindow(), 5000);
-    QTRY_VERIFY(!status(launcher).value(QStringLiteral("active")).toBool());
+    GameInFront game;
+    QTRY_VERIFY_WITH_TIMEOUT(game.window().isActiveWindow(), 5000);
+    QTRY_VERIFY(!frameActive(firstBrowser));
 
     launcher.show(View::Velmora);
-    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 5000);
-    QTRY_VERIFY(!game.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(firstBrowser), 5000);
+    QTRY_VERIFY(!game.window().isActiveWindow());
     QCOMPARE(launcher.processId(), firstBrowser);
     QVERIFY(showsPage(launcher, QStringLiteral("dunmore-store")));
     QCOMPARE(server_.requestCount(QStringLiteral("/velmora.html")), 0);
@@ -145,9 +169,8 @@ void BrowserLauncherTest::secondLinkRaisesTheOpenBrowserAndKeepsItsPage() {
     QVERIFY(launcher.processId() != firstBrowser);
 }
 
-// A taskbar groups the browser's windows under the game's entry and icon: the
-// program names the game's desktop entry, and its windows carry the class the
-// entry's StartupWMClass names.
+// A taskbar groups the browser's windows under the game's entry and icon: its
+// windows carry the class the entry's StartupWMClass names.
 void BrowserLauncherTest::theBrowsersWindowsBelongToTheGamesDesktopEntry() {
     QFile entryFile(QStringLiteral(QUILLBAY_DESKTOP_ENTRY));
     QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -158,31 +181,14 @@ void BrowserLauncherTest::theBrowsersWindowsBelongToTheGamesDesktopEntry() {
         }
     }
     QVERIFY(!windowClass.isEmpty());
-    const QString desktopId = QFileInfo(entryFile.fileName()).completeBaseName();
 
     BrowserLauncher launcher;
     launcher.show(View::Tarnwick);
     QTRY_VERIFY_WITH_TIMEOUT(showsPage(launcher, QStringLiteral("tarnwick")), StartTimeoutMs);
-    QCOMPARE(status(launcher).value(QStringLiteral("desktopId")).toString(), desktopId);
-
-    const auto output = [](const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(10000);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    };
-    const QStringList windows =
-        output(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                QString::number(launcher.processId())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QList<ShownWindow> windows = quillbay::testing::shownWindowsOf(launcher.processId());
     QVERIFY(!windows.isEmpty());
-    for (const QString& window : windows) {
-        // WM_CLASS(STRING) = "quillbay-browser", "Quillbay"
-        const QString wmClass = output(QStringLiteral("xprop"),
-                                       {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
-        QVERIFY2(wmClass.endsWith(QStringLiteral(", \"%1\"").arg(windowClass)),
-                 qPrintable(wmClass));
+    for (const ShownWindow& window : windows) {
+        QCOMPARE(window.windowClass, windowClass);
     }
 }
 
@@ -223,31 +229,37 @@ void BrowserLauncherTest::browserQuitsWhenTheGameIsNotThere() {
     QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
 }
 
+// A game that sends bytes without end and no line end: the browser holds no
+// more for it, and the message after them still reaches it.
 void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
     QProcess browser;
     browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     browser.start(browserProgram(),
                   {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
     QVERIFY(browser.waitForStarted(StartTimeoutMs));
-    const auto residentKiB = [&browser] {
-        QFile statusFile(QStringLiteral("/proc/%1/status").arg(browser.processId()));
+    const qint64 pid = browser.processId();
+    // The most it has held in memory at once, so a flood it held for a while
+    // counts even once it has let go.
+    const auto peakKiB = [pid] {
+        QFile statusFile(QStringLiteral("/proc/%1/status").arg(pid));
         if (!statusFile.open(QIODevice::ReadOnly)) {
             return qint64{-1};
         }
         for (const QByteArray& line : statusFile.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:")) {
+            if (line.startsWith("VmHWM:")) {
                 return line.mid(6).trimmed().split(' ').first().toLongLong();
             }
         }
         return qint64{-1};
     };
-    // Wait for the browser to stand: its first answer.
-    browser.write("status\n");
-    QTRY_VERIFY_WITH_TIMEOUT(browser.canReadLine(), StartTimeoutMs);
-    QVERIFY(browser.readLine().startsWith("status {"));
-    const qint64 before = residentKiB();
+    // The browser stands once its frame is on the display and has the focus;
+    // then the game comes in front, so that the message after the flood shows.
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(pid), StartTimeoutMs);
+    GameInFront game;
+    QTRY_VERIFY_WITH_TIMEOUT(game.window().isActiveWindow() && !frameActive(pid), 5000);
+    const qint64 before = peakKiB();
 
-    // 256 MiB without a line end, then a question.
+    // 256 MiB without a line end, then a message.
     const QByteArray chunk(1024 * 1024, 'z');
     for (int i = 0; i < 256; ++i) {
         browser.write(chunk);
@@ -255,66 +267,15 @@ void BrowserLauncherTest::aFloodFromTheGameNeitherGrowsNorStopsTheBrowser() {
             QVERIFY(browser.waitForBytesWritten(StartTimeoutMs));
         }
     }
-    browser.write("\nstatus\n");
-    QTRY_VERIFY_WITH_TIMEOUT(browser.canReadLine(), StartTimeoutMs);
-    QVERIFY(browser.readLine().startsWith("status {"));
-    const qint64 after = residentKiB();
+    browser.write("\nraise\n");
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(pid), StartTimeoutMs);
+    const qint64 after = peakKiB();
     QVERIFY2(after - before < 64 * 1024,
              qPrintable(QStringLiteral("%1 KiB before, %2 KiB after").arg(before).arg(after)));
 
     browser.closeWriteChannel();
     QVERIFY(browser.waitForFinished(10000));
-}
-
-// A game that asks and asks and never reads the answers: the pipe to it
-// fills, and the browser goes on all the same, answering the desktop's pings
-// and taking the game's messages.
-void BrowserLauncherTest::aGameThatReadsNoRepliesNeverStopsTheBrowser() {
-    QTemporaryDir folder;
-    const QByteArray replies = QFile::encodeName(folder.filePath(QStringLiteral("replies")));
-    QVERIFY(::mkfifo(replies.constData(), 0600) == 0);
-    // Open before the browser opens it for writing, which would wait otherwise.
-    const int unread = ::open(replies.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    QVERIFY(unread >= 0);
-    const auto waiting = [unread] {
-        int bytes = 0;
-        return ::ioctl(unread, FIONREAD, &bytes) == 0 ? bytes : -1;
-    };
-
-    QProcess browser;
-    browser.setStandardOutputFile(QString::fromLocal8Bit(replies));
-    browser.start(browserProgram(),
-                  {QStringLiteral("--view"), QStringLiteral("0"), QStringLiteral("--game-link")});
-    QVERIFY(browser.waitForStarted(StartTimeoutMs));
-    browser.write("status\n");
-    QTRY_VERIFY_WITH_TIMEOUT(waiting() > 0, StartTimeoutMs); // it stands
-
-    // Far more answers than the pipe holds.
-    const int capacity = ::fcntl(unread, F_GETPIPE_SZ);
-    QVERIFY(capacity > 0);
-    browser.write(QByteArray("status\n").repeated(4 * capacity / 100));
-    QTRY_VERIFY_WITH_TIMEOUT(waiting() > capacity - 4096, StartTimeoutMs);
-
-    const QStringList windows = [&browser] {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(browser.processId())});
-        search.waitForFinished(10000);
-        return QString::fromUtf8(search.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }();
-    QVERIFY(!windows.isEmpty());
-    QProcess ping;
-    ping.start(QStringLiteral(WM_PING), {windows.first()});
-    QVERIFY(ping.waitForFinished(30000));
-    QCOMPARE(ping.exitCode(), 0);
-
-    // It still takes the game's messages: the end of its input ends it.
-    browser.closeWriteChannel();
-    QVERIFY(browser.waitForFinished(10000));
     QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
-    ::close(unread);
 }
 
 bool BrowserLauncherTest::openFrom(BrowserLauncher& launcher, const LocalPageServer& pages) {
@@ -323,8 +284,9 @@ bool BrowserLauncherTest::openFrom(BrowserLauncher& launcher, const LocalPageSer
     qputenv("QUILLBAY_BROWSER_PAGES", server_.baseUrl().toEncoded());
     return QTest::qWaitFor(
         [&] {
-            return status(launcher).value(QStringLiteral("url")).toString() ==
-                   pages.pageUrl(QStringLiteral("tarnwick")).toString();
+            const std::optional<BrowserAsRead> read =
+                quillbay::testing::readBrowser(launcher.processId());
+            return read && read->address == pages.pageUrl(QStringLiteral("tarnwick")).toString();
         },
         StartTimeoutMs);
 }
@@ -341,14 +303,17 @@ void BrowserLauncherTest::aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser_
 void BrowserLauncherTest::aPageThatAsksWithoutEndNeitherHoldsNorKeepsTheBrowser() {
     QFETCH(QByteArray, question);
     LocalPageServer asking;
+    // The hundredth question tells the server, which hears it while the
+    // script still runs: the page's own tree stands still until it ends.
     asking.setPageScript("onload = () => { for (let i = 1; ; ++i) { " + question +
-                         "; if (i === 100) document.title = 'asked 100 times'; } };");
+                         "; if (i === 100) { const told = new XMLHttpRequest(); "
+                         "told.open('GET', '/asked-100-times', false); told.send(); } } };");
     QVERIFY(asking.start());
     BrowserLauncher launcher;
     QVERIFY(openFrom(launcher, asking));
-    QTRY_COMPARE_WITH_TIMEOUT(status(launcher).value(QStringLiteral("title")).toString(),
-                              QStringLiteral("asked 100 times"), StartTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(asking.requestCount(QStringLiteral("/asked-100-times")), 1,
+                              StartTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(launcher.processId()), 10000);
 
     QSignalSpy finished(&launcher, &BrowserLauncher::browserFinished);
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
@@ -367,14 +332,11 @@ void BrowserLauncherTest::aPageThatAsksToBeStayedOnIsLeftAtAClick() {
     QVERIFY(staying.start());
     BrowserLauncher launcher;
     QVERIFY(openFrom(launcher, staying));
-    QTRY_VERIFY_WITH_TIMEOUT(status(launcher).value(QStringLiteral("active")).toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(frameActive(launcher.processId()), 10000);
     // The whole page is its link, and the frame fills the screen. The engine
     // lays the page out after its title arrives, so a click that came too
     // early is repeated until the link is followed.
-    const auto left = [&] {
-        return status(launcher).value(QStringLiteral("title")).toString() ==
-               QStringLiteral("onward");
-    };
+    const auto left = [&] { return pageTitle(launcher.processId()) == QStringLiteral("onward"); };
     QDeadlineTimer deadline(StartTimeoutMs);
     bool onward = false;
     while (!onward && !deadline.hasExpired()) {

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, Reading,
     testing::Values(ReaderCase{"one", {"raise\n"}, {"raise"}},
                     ReaderCase{"two", {"raise\nquit\n"}, {"raise", "quit"}},
-                    ReaderCase{"splitAcrossReads", {"sta", "tus", "\n"}, {"status"}},
+                    ReaderCase{"splitAcrossReads", {"ra", "ise", "\n"}, {"raise"}},
                     ReaderCase{"crLfAndBlanks", {" raise \r\n"}, {"raise"}},
                     ReaderCase{"unterminatedWaits", {"raise"}, {}},
                     ReaderCase{"emptyLine", {"\n"}, {""}},
@@ -73,10 +73,10 @@ TEST(MessageReader, HoldsABoundedAmountHoweverMuchComes) {
 TEST(MessageReader, ManyMessagesNotTakenStayBounded) {
     MessageReader reader;
     for (int i = 0; i < 1000000; ++i) {
-        reader.append("status\n");
+        reader.append("raise\n");
     }
     EXPECT_LE(reader.held(), 5 * MessageReader::MaxMessageBytes);
-    EXPECT_EQ(reader.next(), QByteArray("status"));
+    EXPECT_EQ(reader.next(), QByteArray("raise"));
 }
 
 } // namespace

@@ -1,17 +1,13 @@
-// Any bytes from the other end of the game–browser link, cut into reads at
-// places the input itself picks, read as either end reads its link: the reader
-// never holds more than its bound, every message it gives is whole and within
-// the limit, a status reply parses or is refused without harm, and the
-// browser's dispatch leads each message to one command, and to a command only
-// for the protocol's exact words, so no damaged or foreign line raises, quits
-// or answers.
+// Any bytes from the game's end of the game–browser link, cut into reads at
+// places the input itself picks, read as the browser reads its link: the
+// reader never holds more than its bound, every message it gives is whole and
+// within the limit, and the browser's dispatch leads each message to one
+// command, and to a command only for the protocol's exact words, so no damaged
+// or foreign line raises or quits.
 #include "browser_protocol.h"
 #include "fuzz_check.h"
 #include "link_command.h"
 #include "message_reader.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstdint>
 
@@ -28,12 +24,8 @@ void checkCommand(const QByteArray& message) {
     case LinkCommand::Quit:
         check(message == protocol::Quit);
         break;
-    case LinkCommand::Status:
-        check(message == protocol::Status);
-        break;
     case LinkCommand::Ignore:
-        check(message != protocol::Raise && message != protocol::Quit &&
-              message != protocol::Status);
+        check(message != protocol::Raise && message != protocol::Quit);
         break;
     }
 }
@@ -51,9 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (const auto message = reader.next()) {
             check(message->size() <= MessageReader::MaxMessageBytes);
             check(!message->contains('\n'));
-            if (message->startsWith(protocol::StatusReply)) {
-                QJsonDocument::fromJson(message->mid(protocol::StatusReply.size())).object();
-            }
             checkCommand(*message);
         }
     }

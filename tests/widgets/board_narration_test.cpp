@@ -277,6 +277,35 @@ class BoardNarrationTest : public QObject {
     }
 
     // A key that does nothing says why, once: not again on the next press.
+    // A spin begun with no spins left goes on opening its boxes after the
+    // Game Over ship is clicked; once the game has ended they are not read.
+    void noReelBoxIsReadOnceTheGameHasEnded() {
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        startGame(game);
+        game.deliver([](Board& b) { BoardSetUp::state(b).spin = 0; });
+        // A last spin with no symbol and nothing to daub: the game ends at the
+        // next click on a card cell.
+        for (const double value : balls({10, 10, 10, 10, 10})) {
+            game.random.script(value);
+        }
+        click(WindowPeek::labelspin(game.widget));
+        game.advance(6 + 1 + 5 * 1000);
+        QVERIFY(game.board.state().ShipPending);
+        for (const double value : balls({11, 11, 11, 11, 11})) {
+            game.random.script(value);
+        }
+        click(WindowPeek::labelspin(game.widget));
+        game.advance(6 + 1 + 1000);
+        click(game.widget.picture(cellBox(1, 1)));
+        game.advance(50);
+        QCOMPARE(game.board.state().Picture(ShipCell).face.shows, Shows::GameOverShip);
+        heard(spoken);
+        click(game.widget.picture(ShipCell));
+        game.advance(5 * 1000);
+        QCOMPARE(heard(spoken), QStringLiteral("the game has ended with a player's total of 0"));
+    }
+
     void aRefusedKeySaysWhyOnce() {
         BoardOnScreen game(files_);
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);

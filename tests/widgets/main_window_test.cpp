@@ -1,5 +1,6 @@
 #include "board_on_screen.h"
 
+#include "board_widget.h"
 #include "game_windows.h"
 #include "main_window.h"
 #include "picture_window.h"
@@ -7,6 +8,7 @@
 #include "running_timers.h"
 #include "score_files_adapter.h"
 #include "score_store.h"
+#include "spoken_notice.h"
 #include "standard_random.h"
 #include "twips.h"
 #include "web_browser.h"
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -613,6 +616,20 @@ class MainWindowTest : public QObject {
             }
         }
         QCOMPARE(quits_, 0);
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    // The goodbye is heard alone: words the board was still gathering no
+    // longer matter once the game goes.
+    void exitSaysGoodbyeAlone() {
+        StandInWindows windows;
+        auto form1 = makeMainWindow(windows);
+        showAndActivate(*form1);
+        QSignalSpy spoken(form1->findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        QTest::keyClick(form1->findChild<BoardWidget*>(), Qt::Key_S); // refused: no game runs
+        trigger(*form1, "mnuFileExit");
+        QTRY_COMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.at(0).at(0).toString(), QStringLiteral("Goodbye"));
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
 
