@@ -17,13 +17,14 @@ build_packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation
 )
 # What the tests need besides: the test library, the virtual display and sound
-# server, the desktop's validators and opener, and the tools that build the
-# Debian packages and judge them.
+# server, the screen reader and the synthesiser that times its words, the
+# desktop's validators and opener, and the tools that build the Debian
+# packages and judge them.
 test_packages=(
   libgtest-dev python3 libxcb-ewmh-dev libxcb-icccm4-dev
   xvfb xauth openbox xfwm4 xfconf dbus-daemon xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse
-  at-spi2-core python3-pyatspi libatspi2.0-dev orca
+  pulseaudio pulseaudio-utils sox pipewire wireplumber pipewire-pulse libpipewire-0.3-dev
+  at-spi2-core python3-pyatspi libatspi2.0-dev orca espeak-ng
   desktop-file-utils appstream xdg-utils dpkg-dev debhelper devscripts file lintian
   clang-14 libclang-rt-14-dev
 )

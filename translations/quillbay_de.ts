@@ -184,28 +184,8 @@
         <translation>%1 markiert</translation>
     </message>
     <message>
-        <source>%1 row %2</source>
-        <translation>%1 Zeile %2</translation>
-    </message>
-    <message>
-        <source>%1 already daubed</source>
-        <translation>%1 schon markiert</translation>
-    </message>
-    <message>
-        <source>%1 not on the card</source>
-        <translation>%1 nicht auf der Karte</translation>
-    </message>
-    <message>
-        <source>skull, total %1</source>
-        <translation>Totenkopf, Summe %1</translation>
-    </message>
-    <message>
         <source>FREE spin</source>
-        <translation>FREI Drehung gewonnen</translation>
-    </message>
-    <message>
-        <source>FREE %1 of %2</source>
-        <translation>FREI %1 von %2</translation>
+        <translation>Freidrehung</translation>
     </message>
     <message>
         <source>sheet %1, a bonus sheet</source>
@@ -221,10 +201,6 @@
             <numerusform>%n Drehung gewonnen</numerusform>
             <numerusform>%n Drehungen gewonnen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the skull turns into a blue wild</source>
-        <translation>der Totenkopf wird zum blauen Joker</translation>
     </message>
     <message>
         <source>white wild taken up, click any number on the card</source>
@@ -281,6 +257,33 @@
     <message>
         <source>Goodbye</source>
         <translation>Auf Wiedersehen</translation>
+    </message>
+    <message>
+        <source>FREE %1</source>
+        <translation>FREI %1</translation>
+    </message>
+    <message>
+        <source>already daubed</source>
+        <translation>schon markiert</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <extracomment>A reel box&apos;s number that is not on the card, once the player has heard &quot;not on the card&quot; in full: one short word.</extracomment>
+        <translation>daneben</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <extracomment>A reel box&apos;s blue wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>blauer Joker</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <extracomment>A reel box&apos;s white wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>weißer Joker</translation>
+    </message>
+    <message>
+        <source>now a blue wild</source>
+        <translation>jetzt ein blauer Joker</translation>
     </message>
 </context>
 <context>
@@ -1163,17 +1166,17 @@ Symbol an</translation>
         <translation>Hier steht dann seine Regel.</translation>
     </message>
     <message>
-        <source>Symbols: Skull, Money and Free</source>
-        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
-        <translation>Symbole: Totenkopf, Geld und Frei</translation>
-    </message>
-    <message>
-        <source>Symbols: Blue Wild, White Wild and Ship</source>
-        <translation>Symbole: Blauer Joker, Weißer Joker und Schiff</translation>
-    </message>
-    <message>
         <source>Press any key to set sail, or the arrows to read the symbols</source>
         <translation>Drück eine beliebige Taste, um die Segel zu setzen, oder die Pfeiltasten, um die Symbole zu lesen</translation>
+    </message>
+    <message>
+        <source>Skull, Money and Free symbols</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Symbole Totenkopf, Geld und Frei</translation>
+    </message>
+    <message>
+        <source>Blue Wild, White Wild and Ship symbols</source>
+        <translation>Symbole Blauer Joker, Weißer Joker und Schiff</translation>
     </message>
 </context>
 <context>

@@ -184,28 +184,8 @@
         <translation>%1 marcado</translation>
     </message>
     <message>
-        <source>%1 row %2</source>
-        <translation>%1 fila %2</translation>
-    </message>
-    <message>
-        <source>%1 already daubed</source>
-        <translation>%1 ya marcado</translation>
-    </message>
-    <message>
-        <source>%1 not on the card</source>
-        <translation>%1 no está en el cartón</translation>
-    </message>
-    <message>
-        <source>skull, total %1</source>
-        <translation>calavera, total %1</translation>
-    </message>
-    <message>
         <source>FREE spin</source>
-        <translation>GRATIS tirada ganada</translation>
-    </message>
-    <message>
-        <source>FREE %1 of %2</source>
-        <translation>GRATIS %1 de %2</translation>
+        <translation>tirada extra</translation>
     </message>
     <message>
         <source>sheet %1, a bonus sheet</source>
@@ -221,10 +201,6 @@
             <numerusform>%n tirada ganada</numerusform>
             <numerusform>%n tiradas ganadas</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the skull turns into a blue wild</source>
-        <translation>la calavera se convierte en un comodín azul</translation>
     </message>
     <message>
         <source>white wild taken up, click any number on the card</source>
@@ -281,6 +257,33 @@
     <message>
         <source>Goodbye</source>
         <translation>Adiós</translation>
+    </message>
+    <message>
+        <source>FREE %1</source>
+        <translation>GRATIS %1</translation>
+    </message>
+    <message>
+        <source>already daubed</source>
+        <translation>ya marcado</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <extracomment>A reel box&apos;s number that is not on the card, once the player has heard &quot;not on the card&quot; in full: one short word.</extracomment>
+        <translation>no está</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <extracomment>A reel box&apos;s blue wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>el azul</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <extracomment>A reel box&apos;s white wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>el blanco</translation>
+    </message>
+    <message>
+        <source>now a blue wild</source>
+        <translation>ahora comodín azul</translation>
     </message>
 </context>
 <context>
@@ -1163,17 +1166,17 @@ un símbolo</translation>
         <translation>Aquí aparecerá su regla.</translation>
     </message>
     <message>
-        <source>Symbols: Skull, Money and Free</source>
-        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
-        <translation>Símbolos: Calavera, Dinero y Gratis</translation>
-    </message>
-    <message>
-        <source>Symbols: Blue Wild, White Wild and Ship</source>
-        <translation>Símbolos: Comodín azul, Comodín blanco y Barco</translation>
-    </message>
-    <message>
         <source>Press any key to set sail, or the arrows to read the symbols</source>
         <translation>Pulsa cualquier tecla para zarpar, o las flechas para leer los símbolos</translation>
+    </message>
+    <message>
+        <source>Skull, Money and Free symbols</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Símbolos Calavera, Dinero y Gratis</translation>
+    </message>
+    <message>
+        <source>Blue Wild, White Wild and Ship symbols</source>
+        <translation>Símbolos Comodín azul, Comodín blanco y Barco</translation>
     </message>
 </context>
 <context>

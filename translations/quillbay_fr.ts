@@ -54,11 +54,11 @@
     </message>
     <message>
         <source>not open yet</source>
-        <translation>pas encore ouvert</translation>
+        <translation>pas encore ouverte</translation>
     </message>
     <message>
         <source>daubed</source>
-        <translation>coché</translation>
+        <translation>cochée</translation>
     </message>
     <message>
         <source>Continue ship</source>
@@ -184,28 +184,8 @@
         <translation>%1 coché</translation>
     </message>
     <message>
-        <source>%1 row %2</source>
-        <translation>%1 rangée %2</translation>
-    </message>
-    <message>
-        <source>%1 already daubed</source>
-        <translation>%1 déjà coché</translation>
-    </message>
-    <message>
-        <source>%1 not on the card</source>
-        <translation>%1 pas sur le carton</translation>
-    </message>
-    <message>
-        <source>skull, total %1</source>
-        <translation>tête de mort, total %1</translation>
-    </message>
-    <message>
         <source>FREE spin</source>
-        <translation>GRATUIT tour gagné</translation>
-    </message>
-    <message>
-        <source>FREE %1 of %2</source>
-        <translation>GRATUIT %1 sur %2</translation>
+        <translation>tour gratuit</translation>
     </message>
     <message>
         <source>sheet %1, a bonus sheet</source>
@@ -221,10 +201,6 @@
             <numerusform>%n tour gagné</numerusform>
             <numerusform>%n tours gagnés</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the skull turns into a blue wild</source>
-        <translation>la tête de mort se change en joker bleu</translation>
     </message>
     <message>
         <source>white wild taken up, click any number on the card</source>
@@ -281,6 +257,33 @@
     <message>
         <source>Goodbye</source>
         <translation>Au revoir</translation>
+    </message>
+    <message>
+        <source>FREE %1</source>
+        <translation>GRATUIT %1</translation>
+    </message>
+    <message>
+        <source>already daubed</source>
+        <translation>déjà coché</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <extracomment>A reel box&apos;s number that is not on the card, once the player has heard &quot;not on the card&quot; in full: one short word.</extracomment>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>blue wild</source>
+        <extracomment>A reel box&apos;s blue wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>joker bleu</translation>
+    </message>
+    <message>
+        <source>white wild</source>
+        <extracomment>A reel box&apos;s white wild once its rule has been heard: as short as stays clear.</extracomment>
+        <translation>joker blanc</translation>
+    </message>
+    <message>
+        <source>now a blue wild</source>
+        <translation>devient un joker bleu</translation>
     </message>
 </context>
 <context>
@@ -980,7 +983,7 @@ puis cliquez en bas.</translation>
     <name>QWebEnginePage</name>
     <message>
         <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
-        <translation>Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites risquent de ne pas être enregistrées.</translation>
+        <translation>Voulez-vous vraiment quitter cette page&#xa0;? Les modifications que vous avez faites risquent de ne pas être enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1163,17 +1166,17 @@ un symbole</translation>
         <translation>Sa règle s’affichera ici.</translation>
     </message>
     <message>
-        <source>Symbols: Skull, Money and Free</source>
-        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
-        <translation>Symboles&#xa0;: Tête de mort, Argent et Gratuit</translation>
-    </message>
-    <message>
-        <source>Symbols: Blue Wild, White Wild and Ship</source>
-        <translation>Symboles&#xa0;: Joker bleu, Joker blanc et Navire</translation>
-    </message>
-    <message>
         <source>Press any key to set sail, or the arrows to read the symbols</source>
         <translation>Appuyez sur une touche pour prendre la mer, ou sur les flèches pour lire les symboles</translation>
+    </message>
+    <message>
+        <source>Skull, Money and Free symbols</source>
+        <extracomment>The splash&apos;s two legend panels, for a screen reader.</extracomment>
+        <translation>Symboles Tête de mort, Argent et Gratuit</translation>
+    </message>
+    <message>
+        <source>Blue Wild, White Wild and Ship symbols</source>
+        <translation>Symboles Joker bleu, Joker blanc et Navire</translation>
     </message>
 </context>
 <context>

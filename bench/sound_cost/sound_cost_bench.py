@@ -2,7 +2,8 @@
 new game dealt (the card reveal cuts the opening sound off), then SECONDS (30 by
 default) of play, a spin every 6 s (its sound, the reel reveal's, a symbol's),
 while the wake-ups and CPU of the game and of the sound server are counted. Then
-the same once the game's stream has left the server: the board at rest. It
+the same once the game's stream has left the server (or, on PipeWire, is paused):
+the board at rest. It
 reports; it does not judge (targets: README.md beside this file).
 
 Usage: sound_cost_bench.py GAME [SECONDS]"""
@@ -18,7 +19,15 @@ here = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(here, "..", "idle"))
 from game_session import Game, wait_for  # noqa: E402
-from idle_bench import TICKS, listening_pid, plays_sound, sound_server_pid  # noqa: E402
+from idle_bench import TICKS, listening_pid, run, sound_server_pid  # noqa: E402
+
+
+def sounding(pid):
+    """Whether the sound server has a stream of the process that is not paused
+    (on PipeWire the game keeps its stream, paused, between sounds)."""
+    streams = run("pactl", "list", "sink-inputs").split("Sink Input #")
+    return any(f'application.process.id = "{pid}"' in stream and "Corked: no" in stream
+               for stream in streams)
 
 
 def thread_switches(pid):
@@ -110,7 +119,7 @@ def main(program, seconds):
                 spinning.set()
                 spinner.join()
             rows.append(("in play, a spin every 6 s", *figures[pid], *summed(figures, servers)))
-            wait_for(lambda: not plays_sound(pid), timeout=60, what="the stream to close")
+            wait_for(lambda: not sounding(pid), timeout=60, what="the stream to close or pause")
             figures = measure([pid, *servers], 10)
             rows.append(("board at rest, after", *figures[pid], *summed(figures, servers)))
         finally:

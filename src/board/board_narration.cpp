@@ -5,14 +5,17 @@
 #include "box_geometry.h"
 #include "line_table.h"
 #include "ship.h"
-#include "symbols.h"
+
+#include <utility>
 
 namespace quillbay {
 
 namespace {
 
-// Heard once, like a symbol's rule: what a number alone means.
-constexpr int NotOnTheCard = -1;
+// Heard once in full, like a symbol's rule: what a number's short form means.
+constexpr int OnTheCard = -1;
+constexpr int AlreadyDaubed = -2;
+constexpr int NotOnTheCard = -3;
 
 bool isOpenResult(Shows shows) {
     switch (shows) {
@@ -26,11 +29,6 @@ bool isOpenResult(Shows shows) {
     default:
         return false;
     }
-}
-
-bool isUnopened(Shows shows) {
-    return shows == Shows::Nothing || shows == Shows::Empty || shows == Shows::ClearedReel ||
-           shows == Shows::Splash;
 }
 
 std::size_t cellIndex(int column, int row) {
@@ -60,7 +58,7 @@ QString lineName(int k) {
                                 : BoardNarration::tr("the diagonal from bottom left");
 }
 
-// What a symbol does, said once a game and in the long form.
+// What a symbol does, said the first time it shows and in the long form.
 QString symbolRule(Shows shows) {
     switch (shows) {
     case Shows::Skull:
@@ -70,8 +68,8 @@ QString symbolRule(Shows shows) {
                                   "spin and marks any number in its column");
     case Shows::Money:
         return BoardNarration::tr("MONEY adds %1 points, %2 on a bonus sheet")
-            .arg(MoneyPoints)
-            .arg(MoneyPoints + BonusSheetMoneyExtra);
+            .arg(moneyPoints(false))
+            .arg(moneyPoints(true));
     case Shows::BlueWild:
         return BoardNarration::tr("a blue wild marks any number in its column");
     case Shows::WhiteWild:
@@ -82,146 +80,144 @@ QString symbolRule(Shows shows) {
     }
 }
 
-// What a daub in `column` was made with.
-QString daubedWith(const GameState& before, int column, int number) {
-    if (before.WhiteWildColumn != 0) {
+// What a daub was made with.
+QString daubedWith(std::int16_t number, DaubUsed used) {
+    switch (used) {
+    case DaubUsed::WhiteWild:
         return BoardNarration::tr("%1 daubed with the white wild").arg(number);
-    }
-    const std::int16_t drawn = before.Draw(column);
-    if (drawn == SymbolWildBlue) {
+    case DaubUsed::BlueWild:
         return BoardNarration::tr("%1 daubed with the blue wild").arg(number);
-    }
-    if (drawn == SymbolFree) {
+    case DaubUsed::Free:
         return BoardNarration::tr("%1 daubed with FREE").arg(number);
+    case DaubUsed::Ball:
+        break;
     }
     return BoardNarration::tr("%1 daubed").arg(number);
 }
 
 } // namespace
 
-void BoardNarration::rememberCard(const GameState& state) {
+QStringList BoardNarration::takeSaid() {
+    return std::exchange(said_, {});
+}
+
+void BoardNarration::sheetDealt(std::int32_t sheet, bool bonusSheet) {
+    // The card as dealt, so a number daubed since is told apart from one the
+    // card never had.
     for (int c = 1; c <= BoxColumns; ++c) {
         for (int r = 1; r <= CardRows; ++r) {
-            if (state.Card(c, r) > 0) {
-                dealt_[cellIndex(c, r)] = state.Card(c, r);
-            }
+            dealt_[cellIndex(c, r)] = state_.Card(c, r);
         }
     }
+    said_ << (bonusSheet ? tr("sheet %1, a bonus sheet").arg(sheet) : tr("sheet %1").arg(sheet));
 }
 
-QString BoardNarration::reelOpened(const GameState& before, const GameState& after, int column) {
-    const BoxFace& face = after.Picture(reelBox(column)).face;
-    const QString name = accessibleNameFor(reelBox(column), face);
-    QString said;
-    switch (face.shows) {
-    case Shows::Number: {
-        const int row = rowOnTheCard(after, column, face.number);
-        if (row > 0) {
-            said = tr("%1 row %2").arg(face.number).arg(row);
-        } else if (wasDaubed(column, face.number)) {
-            said = tr("%1 already daubed").arg(face.number);
-        } else {
-            // The number alone, once the player has heard what it means.
-            said = symbolsHeard_.insert(NotOnTheCard).second
-                       ? tr("%1 not on the card").arg(face.number)
-                       : name;
-        }
-        return said;
+QString BoardNarration::numberOpened(int column, int number) {
+    // In full the first time each kind of number shows, then as short as stays
+    // clear: the column is the box's own, so the row is where it stands.
+    const QString inFull = QString::number(number) + QStringLiteral(", ");
+    if (const int row = rowOnTheCard(state_, column, number); row > 0) {
+        return heardFirst(OnTheCard) ? inFull + tr("on the card in row %1").arg(row)
+                                     : tr("row %1").arg(row);
     }
-    case Shows::Skull:
-        // On a bonus sheet a skull may turn into a blue wild instead, said
-        // when it does.
-        said = after.BlueWildFrame == 1 && after.BlueWildColumn == column
-                   ? name
-                   : tr("skull, total %1").arg(after.stotal);
+    if (wasDaubed(column, number)) {
+        return heardFirst(AlreadyDaubed) ? inFull + tr("already daubed on the card")
+                                         : tr("already daubed");
+    }
+    if (heardFirst(NotOnTheCard)) {
+        return inFull + tr("not on the card");
+    }
+    //: A reel box's number that is not on the card, once the player has heard
+    //: "not on the card" in full: one short word.
+    return tr("miss");
+}
+
+void BoardNarration::reelBoxOpened(int column, BoxFace face) {
+    // A spin's reveal may run on after the game has ended; its boxes no longer matter.
+    if (state_.Ship >= ShipState::Ended) {
+        return;
+    }
+    if (face.shows == Shows::Number) {
+        said_ << numberOpened(column, face.number);
+        return;
+    }
+    // A FREE is told once it is counted.
+    if (face.shows == Shows::Free) {
+        return;
+    }
+    // A symbol's name and its rule the first time it shows; later its short form.
+    if (heardFirst(static_cast<int>(face.shows))) {
+        said_ << accessibleNameFor(reelBox(column), face) + QStringLiteral(", ") +
+                     symbolRule(face.shows);
+        return;
+    }
+    switch (face.shows) {
+    //: A reel box's blue wild once its rule has been heard: as short as stays clear.
+    case Shows::BlueWild:
+        said_ << tr("blue wild");
         break;
-    case Shows::Free:
-        said = after.spin > before.spin ? tr("FREE spin")
-                                        : tr("FREE %1 of %2").arg(after.free).arg(FreesForBonus);
+    //: A reel box's white wild once its rule has been heard: as short as stays clear.
+    case Shows::WhiteWild:
+        said_ << tr("white wild");
         break;
     default:
-        said = name;
+        said_ << accessibleNameFor(reelBox(column), face);
         break;
     }
-    // A symbol's rule, the first time it shows.
-    if (symbolsHeard_.insert(static_cast<int>(face.shows)).second) {
-        const QString rule = symbolRule(face.shows);
-        if (!rule.isEmpty()) {
-            said += QStringLiteral(", ") + rule;
-        }
-    }
-    return said;
 }
 
-QStringList BoardNarration::said(const GameState& before, const GameState& after) {
-    QStringList said;
+void BoardNarration::freeCounted(std::int32_t free, std::int32_t spinsWon) {
+    // The spin it gives, or how many the sheet has.
+    QString said = spinsWon > 0 ? tr("FREE spin") : tr("FREE %1").arg(free);
+    if (heardFirst(static_cast<int>(Shows::Free))) {
+        said += QStringLiteral(", ") + symbolRule(Shows::Free);
+    }
+    said_ << said;
+}
 
-    if (after.sheet != before.sheet && after.sheet > 0) {
-        dealt_.fill(0);
-        said << (after.BonusSheet == 1 ? tr("sheet %1, a bonus sheet").arg(after.sheet)
-                                       : tr("sheet %1").arg(after.sheet));
-    }
-    rememberCard(after);
+void BoardNarration::skullTurnsIntoBlueWild(int) {
+    said_ << tr("now a blue wild");
+}
 
-    for (int box = 1; box <= CardCells; ++box) {
-        const BoxFace& was = before.Picture(box).face;
-        const BoxFace& is = after.Picture(box).face;
-        if (was.shows == Shows::Number && is.shows == Shows::Chest) {
-            const int column = columnOf(box);
-            QString daub = daubedWith(before, column, was.number);
-            if (after.spin > before.spin) {
-                daub +=
-                    QStringLiteral(", ") + tr("%n spins won", nullptr, after.spin - before.spin);
-            }
-            said << daub;
-        }
-    }
+void BoardNarration::whiteWildTakenUp(int) {
+    said_ << tr("white wild taken up, click any number on the card");
+}
 
-    // A spin's reveal may run on after the game has ended; its boxes no longer matter.
-    const bool gameEnded = after.Ship >= ShipState::Ended;
-    for (int column = 1; column <= BoxColumns && !gameEnded; ++column) {
-        const int box = reelBox(column);
-        const BoxFace& was = before.Picture(box).face;
-        const BoxFace& is = after.Picture(box).face;
-        if (isUnopened(was.shows) && isOpenResult(is.shows)) {
-            said << reelOpened(before, after, column);
-        } else if (was.shows == Shows::Skull && is.shows == Shows::BlueWild) {
-            said << tr("the skull turns into a blue wild");
-        } else if (was.shows == Shows::WhiteWild && is.shows == Shows::HeldWhiteWild) {
-            said << tr("white wild taken up, click any number on the card");
-        }
+void BoardNarration::daubed(int, int, std::int16_t number, DaubUsed used, std::int32_t spinsWon) {
+    QString said = daubedWith(number, used);
+    if (spinsWon > 0) {
+        said += QStringLiteral(", ") + tr("%n spins won", nullptr, spinsWon);
     }
+    said_ << said;
+}
 
-    for (int k = 1; k <= static_cast<int>(LineTable.size()); ++k) {
-        if (before.LineOpen(k) == 1 && after.LineOpen(k) == 0 && after.sheet == before.sheet) {
-            said << tr("line, %1, %2 points").arg(lineName(k)).arg(linePoints(after.BonusSheet));
-        }
-    }
+void BoardNarration::linePaid(int line, std::int32_t points) {
+    said_ << tr("line, %1, %2 points").arg(lineName(line)).arg(points);
+}
 
-    if (before.OpenLines != OpenLinesDuringFullCard && after.OpenLines == OpenLinesDuringFullCard) {
-        said << tr("full card");
-    }
+void BoardNarration::fullCard() {
+    said_ << tr("full card");
+}
 
-    const Shows shipWas = before.Picture(ShipCell).face.shows;
-    const Shows shipIs = after.Picture(ShipCell).face.shows;
-    if (shipIs == Shows::ContinueShip && shipWas != Shows::ContinueShip) {
-        said << tr("sheet bonus %1 points and %2 spins. The Continue ship is in the centre "
-                   "cell, click it for the next sheet")
-                    .arg(sheetBonus(after.spin - SpinsAfterFullCard))
-                    .arg(SpinsAfterFullCard);
-    }
-    if (shipIs == Shows::GameOverShip && shipWas != Shows::GameOverShip) {
-        said << tr("game over. The Game Over ship is in the centre cell, click it to end the "
-                   "game");
-    }
-    if (before.Ship == ShipState::GameOver &&
-        (after.Ship == ShipState::Ended || after.Ship == ShipState::EntersTable)) {
-        said << (after.Ship == ShipState::EntersTable
-                     ? tr("the game has ended with a player's total of %1, a high score")
-                           .arg(after.PlayerTotal)
-                     : tr("the game has ended with a player's total of %1").arg(after.PlayerTotal));
-    }
-    return said;
+void BoardNarration::sheetBonusPaid(std::int32_t points, std::int32_t spins) {
+    said_ << tr("sheet bonus %1 points and %2 spins. The Continue ship is in the centre cell, "
+                "click it for the next sheet")
+                 .arg(points)
+                 .arg(spins);
+}
+
+void BoardNarration::gameOverShipShown() {
+    said_ << tr("game over. The Game Over ship is in the centre cell, click it to end the game");
+}
+
+void BoardNarration::gameEnded(std::int32_t playerTotal, bool entersTable) {
+    said_ << (entersTable ? tr("the game has ended with a player's total of %1, a high score")
+                                .arg(playerTotal)
+                          : tr("the game has ended with a player's total of %1").arg(playerTotal));
+}
+
+bool BoardNarration::heardFirst(int kind) {
+    return heard_.insert(kind).second;
 }
 
 bool BoardNarration::wasDaubed(int column, int number) const {

@@ -70,7 +70,7 @@ int pixelsForPoints(double points) {
 } // namespace
 
 BoardWidget::BoardWidget(const Board& board, BoardEvents& events, QWidget* parent)
-    : QWidget(parent), board_(board), events_(events) {
+    : QWidget(parent), board_(board), events_(events), narration_(board.state()) {
     setFixedSize(MapWidth, MapHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -184,12 +184,11 @@ void BoardWidget::refresh() {
         Labelspin_->setEnabled(state.LabelspinEnabled);
     }
 
-    const QStringList told = narration_.said(said_, state);
+    const QStringList told = narration_.takeSaid();
     if (!told.isEmpty()) {
         refused_.clear();
     }
     notice_->say(told);
-    said_ = state;
 }
 
 void BoardWidget::say(const QString& words) {

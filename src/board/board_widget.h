@@ -48,6 +48,9 @@ class BoardWidget : public QWidget {
     void say(const QString& words);
     void sayLast(const QString& words);
 
+    // Where the board tells what happens, to be put into words.
+    BoardNews& news() { return narration_; }
+
     PictureView* picture(int box) const { return pictures_[box - 1]; }
     QLabel* label(Label which) const { return labels_[static_cast<int>(which)]; }
 
@@ -86,7 +89,6 @@ class BoardWidget : public QWidget {
     FocusMark* focusMark_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QAbstractButton* readerMark_ = nullptr; // the box a screen reader is told has the focus
-    GameState said_;                        // the board as last told to a screen reader
     BoardNarration narration_;
     QString refused_; // the refusal last said
     MarkPlace markPlace_;

@@ -17,6 +17,11 @@ inline constexpr int linePoints(bool bonusSheet) {
     return LinePoints + (bonusSheet ? BonusSheetLineExtra : 0);
 }
 
+// What MONEY pays as its box opens.
+inline constexpr int moneyPoints(bool bonusSheet) {
+    return MoneyPoints + (bonusSheet ? BonusSheetMoneyExtra : 0);
+}
+
 // The FREE symbols of a sheet count up to FreesForBonus; the one that reaches it
 // gives a spin, and from then on a FREE daubs its column like a wild.
 inline constexpr int FreesForBonus = 3;

@@ -2,8 +2,30 @@
 
 namespace quillbay {
 
+namespace {
+
+// The news of a board no one listens to: the headless player's.
+class NoOneListening final : public BoardNews {
+  public:
+    void sheetDealt(std::int32_t, bool) override {}
+    void reelBoxOpened(int, BoxFace) override {}
+    void freeCounted(std::int32_t, std::int32_t) override {}
+    void skullTurnsIntoBlueWild(int) override {}
+    void whiteWildTakenUp(int) override {}
+    void daubed(int, int, std::int16_t, DaubUsed, std::int32_t) override {}
+    void linePaid(int, std::int32_t) override {}
+    void fullCard() override {}
+    void sheetBonusPaid(std::int32_t, std::int32_t) override {}
+    void gameOverShipShown() override {}
+    void gameEnded(std::int32_t, bool) override {}
+};
+
+NoOneListening noOneListening;
+
+} // namespace
+
 Board::Board(RandomSource& random, SoundOutput& sound, ScoreFiles& files, WindowRequests& windows)
-    : random_(random), sound_(sound), files_(files), windows_(windows) {}
+    : random_(random), sound_(sound), files_(files), windows_(windows), news_(&noOneListening) {}
 
 void Board::clickPicture(int box) {
     if (box < 1 || box > BoxCount || !s_.Picture(box).enabled) {

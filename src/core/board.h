@@ -53,6 +53,9 @@ class Board {
     // A label's caption, as the player sees it.
     std::string caption(Label label) const;
 
+    // Who is told what happens (a screen reader's narration); until then no one.
+    void tellNewsTo(BoardNews& news) { news_ = &news; }
+
   private:
     // Tests set up the positions they start from (tests/support/board_set_up.h).
     friend struct testing::BoardSetUp;
@@ -112,6 +115,7 @@ class Board {
     SoundOutput& sound_;
     ScoreFiles& files_;
     WindowRequests& windows_;
+    BoardNews* news_;
     GameState s_;
     Timers timers_;
 };

@@ -37,6 +37,10 @@ void Board::DaubCell(int c, int r) {
         return;
     }
 
+    const DaubUsed used = held                           ? DaubUsed::WhiteWild
+                          : s_.Draw(c) == SymbolWildBlue ? DaubUsed::BlueWild
+                          : s_.Draw(c) == SymbolFree     ? DaubUsed::Free
+                                                         : DaubUsed::Ball;
     s_.Card(c, r) = 0;
     if (s_.Draw(c) == SymbolWildBlue) {
         show(reelBox(c), {Shows::UsedBlueWild});
@@ -56,16 +60,19 @@ void Board::DaubCell(int c, int r) {
     }
 
     s_.DaubCount += 1;
+    std::int32_t spinsWon = 0;
     if (s_.DaubCount == DaubsForSpinBonus) {
-        s_.spin += s_.SymbolDrawn ? SpinBonusWithSymbol : SpinBonus;
+        spinsWon = s_.SymbolDrawn ? SpinBonusWithSymbol : SpinBonus;
     }
     if (s_.DaubCount > DaubsForSpinBonus) {
-        s_.spin += SpinsPerLaterDaub;
+        spinsWon = SpinsPerLaterDaub;
     }
+    s_.spin += spinsWon;
 
     PlaySound(SoundDaub);
     show(cellBox(c, r), {Shows::Chest});
     timers_.enable(TimerId::LineCheck);
+    news_->daubed(c, r, n, used, spinsWon);
 }
 
 } // namespace quillbay

@@ -18,6 +18,7 @@ void Board::winningLineFlash() {
     if (s_.LineFlashFrame == 1) {
         s_.stotal += linePoints(s_.BonusSheet);
         PlaySound(SoundLine);
+        news_->linePaid(s_.WinLine, linePoints(s_.BonusSheet));
     }
     if (s_.WinLine >= 1 && s_.WinLine <= 12) {
         for (const CellRef& cell : line(s_.WinLine)) {
@@ -42,6 +43,7 @@ void Board::winningLineFlash() {
         timers_.resetInterval(TimerId::FullCardFlash);
         timers_.enable(TimerId::FullCardFlash);
         s_.LabelspinEnabled = false;
+        news_->fullCard();
     }
     if (s_.OpenLines > 0) {
         timers_.enable(TimerId::LineCheck); // a further line of the same daub is paid next
@@ -68,10 +70,12 @@ void Board::fullCardFlash() {
     }
     if (s_.LineFlashFrame == 14 && s_.FullCardPass == 2) {
         s_.OpenLines = 0;
-        s_.stotal += sheetBonus(s_.spin);
+        const std::int32_t bonus = sheetBonus(s_.spin);
+        s_.stotal += bonus;
         s_.spin += SpinsAfterFullCard;
         show(ShipCell, {Shows::ContinueShip});
         timers_.disable(TimerId::FullCardFlash);
+        news_->sheetBonusPaid(bonus, SpinsAfterFullCard);
     }
 }
 

@@ -54,6 +54,7 @@ void Board::newGame() {
     s_.LabelspinEnabled = false;
 
     dealCard();
+    news_->sheetDealt(s_.sheet, s_.BonusSheet);
 
     s_.RevealStep = 1;
     timers_.disable(TimerId::NewGameDeal);

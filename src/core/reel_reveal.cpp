@@ -28,6 +28,7 @@ void Board::revealStep() {
         const BoxFace face = revealedFace(s_.Reel(c));
         show(reelBox(c), face);
         s_.Picture(reelBox(c)).enabled = true;
+        news_->reelBoxOpened(c, face);
         revealed = face.shows;
         if (revealed != Shows::Skull) {
             s_.ColumnClosed(c) = false;
@@ -39,16 +40,13 @@ void Board::revealStep() {
         if (s_.free < FreesForBonus) {
             s_.free += 1;
         }
-        if (s_.free == FreesForBonus) {
-            s_.spin += SpinsForFrees;
-        }
+        const std::int32_t spinsWon = s_.free == FreesForBonus ? SpinsForFrees : 0;
+        s_.spin += spinsWon;
+        news_->freeCounted(s_.free, spinsWon);
     }
     if (revealed == Shows::Money) {
         PlaySound(SoundMoney);
-        s_.stotal += MoneyPoints;
-        if (s_.BonusSheet) {
-            s_.stotal += BonusSheetMoneyExtra;
-        }
+        s_.stotal += moneyPoints(s_.BonusSheet);
     }
     if (revealed == Shows::Skull) {
         PlaySound(SoundSkull);
@@ -94,6 +92,7 @@ void Board::blueWildFrame() {
     timers_.setInterval(TimerId::BlueWildAnimation, AnimationFrameInterval);
     if (s_.BlueWildFrame == 1) {
         PlaySound(SoundWild);
+        news_->skullTurnsIntoBlueWild(c);
     }
     const int frame = s_.BlueWildFrame;
     show(reelBox(c), {Shows::BlueWild, static_cast<std::int16_t>((frame - 1) % 4 + 1)});
@@ -122,6 +121,7 @@ void Board::takeUpWhiteWild(int c) {
     s_.WhiteWildColumn = static_cast<std::int16_t>(c);
     timers_.enable(TimerId::WhiteWildAnimation);
     PlaySound(SoundWild);
+    news_->whiteWildTakenUp(c);
 }
 
 // Timer3: the held white wild turns, four frames in a loop.

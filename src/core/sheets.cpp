@@ -29,6 +29,7 @@ void Board::nextSheetDeal() {
         s_.Picture(box).enabled = box != ShipCell; // until the first reveal step
     }
     dealCard();
+    news_->sheetDealt(s_.sheet, s_.BonusSheet);
     s_.RevealStep = 1;
     s_.SplatFrame = 1;
     timers_.enable(TimerId::Splash); // splash, then the card reveal and first draw
@@ -43,7 +44,9 @@ void Board::settleTheSheet() {
 void Board::gameEnd() {
     s_.Ship = ShipState::Ended;
     settleTheSheet(); // points earned after the game-over event count too
-    if (!entersTable(files_.readTableScores(), s_.PlayerTotal)) {
+    const bool entered = entersTable(files_.readTableScores(), s_.PlayerTotal);
+    news_->gameEnded(s_.PlayerTotal, entered);
+    if (!entered) {
         return;
     }
     PlaySound(SoundGameOver);
@@ -71,6 +74,7 @@ void Board::gameOverEvent() {
     show(ShipCell, {Shows::GameOverShip});
     timers_.disable(TimerId::GameOver);
     PlaySound(SoundGameOver);
+    news_->gameOverShipShown();
 }
 
 } // namespace quillbay

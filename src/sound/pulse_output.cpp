@@ -78,11 +78,8 @@ PulseOutput::~PulseOutput() {
     if (loop_ == nullptr) {
         return;
     }
+    disconnect();
     pulse_.pa_threaded_mainloop_lock(loop_);
-    if (stream_ != nullptr) {
-        pulse_.pa_stream_disconnect(stream_);
-        pulse_.pa_stream_unref(stream_);
-    }
     if (context_ != nullptr) {
         pulse_.pa_context_disconnect(context_);
         pulse_.pa_context_unref(context_);
@@ -251,11 +248,18 @@ bool PulseOutput::open() {
     return stream_ != nullptr;
 }
 
-void PulseOutput::play(std::unique_ptr<SoundBuffer> sound) {
+void PulseOutput::play(std::unique_ptr<SoundBuffer> sound, unsigned called) {
     // Under the library's lock, so that no request for more reads the new sound
     // before its start has gone where playing has got to.
     pulse_.pa_threaded_mainloop_lock(loop_);
-    channel_.replace(std::move(sound));
+    if (channel_.start(std::move(sound), called) && stream_ != nullptr) {
+        feeder_.restart();
+    }
+    pulse_.pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::cut() {
+    pulse_.pa_threaded_mainloop_lock(loop_);
     if (stream_ != nullptr) {
         feeder_.restart();
     }
@@ -263,6 +267,24 @@ void PulseOutput::play(std::unique_ptr<SoundBuffer> sound) {
 }
 
 void PulseOutput::close() {
+    if (stream_ == nullptr) {
+        return;
+    }
+    if (restsPaused()) {
+        // Paused, its node stays made and linked, out of the graph's cycles: the
+        // next sound only resumes it.
+        pulse_.pa_threaded_mainloop_lock(loop_);
+        if (pa_operation* flush = pulse_.pa_stream_flush(stream_, nullptr, nullptr)) {
+            pulse_.pa_operation_unref(flush);
+        }
+        cork(true);
+        pulse_.pa_threaded_mainloop_unlock(loop_);
+        return;
+    }
+    disconnect();
+}
+
+void PulseOutput::disconnect() {
     if (stream_ == nullptr) {
         return;
     }

@@ -18,6 +18,9 @@ namespace quillbay {
 // over: the stream is paused, which makes the server take back what it has not
 // played, emptied, given the new sound and resumed, which makes the server mix it
 // in at once. Where the server cannot take back, the new sound is merely later.
+// On PipeWire's pulse server the stream is kept, paused, between sounds: making
+// and linking a new stream's node there takes tens of milliseconds, resuming a
+// paused one a step of the graph.
 class PulseOutput : private BufferedDevice {
   public:
     // How far ahead of playing the stream is handed sound: the game wakes about
@@ -50,11 +53,18 @@ class PulseOutput : private BufferedDevice {
 
     // Opens the stream when it is not open; whether it is.
     bool open();
-    // Makes `sound` the channel's and plays it from its start, cutting off what was
-    // playing; null is silence.
-    void play(std::unique_ptr<SoundBuffer> sound);
-    // Closes the stream once what it holds has been heard (or a short wait has passed).
+    // Makes `sound`, of the channel's call `called`, the channel's and plays it from
+    // its start, cutting off what was playing, unless a later call has come.
+    void play(std::unique_ptr<SoundBuffer> sound, unsigned called);
+    // From any thread, once the channel has been cut off: takes back at once what
+    // the server holds of the sound, without waiting for the sound thread.
+    void cut();
+    // Closes the stream, or pauses it where it rests paused; called once what it
+    // holds has been heard, or at the program's end.
     void close();
+    // Whether the stream is kept, paused, between sounds (PipeWire): it is then
+    // made at once, paused, and there is no grace to wait before the pause.
+    bool restsPaused() const { return onPipeWire_; }
     bool isOpen() const { return stream_ != nullptr; }
     // Whether the server is still there: false once it has gone (ended, restarted).
     bool connected();
@@ -62,6 +72,7 @@ class PulseOutput : private BufferedDevice {
   private:
     PulseOutput(const PulseLibrary& pulse, SoundChannel& channel, Cancel& cancel);
     bool connectContext();
+    void disconnect();
     // Waits, without the client library's lock, until `done`, a few seconds passed
     // or the waits are cancelled.
     bool waitFor(const std::function<bool()>& done);

@@ -8,6 +8,8 @@
 namespace quillbay {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Where there is no sound server: 512 frames keep a sound's start within about
 // 10 ms of its call, and short enough pieces that the card reveal's 75 ms ticks
 // are heard as ticks.
@@ -54,7 +56,7 @@ void SoundPlayer::play(int number) {
             return;
         }
         pending_ = number;
-        ++serial_;
+        serial_ = channel_.call();
     }
     changed_.notify_all();
 }
@@ -63,12 +65,17 @@ void SoundPlayer::stop() {
     {
         std::lock_guard lock(mutex_);
         pending_.reset();
-        ++serial_;
-        channel_.replace(nullptr); // nothing more of it is read for the output
-        stopped_ = true;
+        serial_ = channel_.cutOff(); // nothing more of it is read for the output
         ended_ = true;
     }
     changed_.notify_all();
+    // What the server holds of it is taken back here, not when the sound thread
+    // next runs. (Not under mutex_: the server's thread takes that one under its
+    // own lock.)
+    std::lock_guard lock(pulseMutex_);
+    if (pulse_) {
+        pulse_->cut();
+    }
 }
 
 void SoundPlayer::run() {
@@ -92,35 +99,27 @@ void SoundPlayer::run() {
             if (serial != serial_) {
                 continue; // a later call outran it
             }
-            stopped_ = false;
             ended_ = false;
             lock.unlock();
+            // A call that comes from here on still outruns the sound: the channel
+            // takes it only under the latest call's number.
             if (useServer_) {
                 openOutput();
                 if (pulse_) {
-                    pulse_->play(std::move(sound));
+                    pulse_->play(std::move(sound), serial);
                 }
-            } else {
-                channel_.replace(std::move(sound));
+            } else if (channel_.start(std::move(sound), serial)) {
                 openOutput();
             }
             lock.lock();
             continue;
         }
-        if (stopped_) {
-            stopped_ = false;
-            if (pulse_ && open_) {
-                lock.unlock();
-                pulse_->play(nullptr);
-                lock.lock();
-            }
-            continue;
-        }
         if (open_ && !channel_.playing()) {
             // The grace counts from the last sample heard, not handed over.
             const auto heard = useServer_ ? PulseOutput::heldAhead : std::chrono::milliseconds(0);
-            const bool called = changed_.wait_for(
-                lock, grace_ + heard, [this] { return quit_ || pending_.has_value() || stopped_; });
+            const auto grace = pulse_ && pulse_->restsPaused() ? 0ms : grace_;
+            const bool called = changed_.wait_for(lock, grace + heard,
+                                                  [this] { return quit_ || pending_.has_value(); });
             if (!called && !channel_.playing()) {
                 lock.unlock();
                 closeOutput();
@@ -129,14 +128,12 @@ void SoundPlayer::run() {
             continue;
         }
         // Asleep until a call, or until the sound that plays has ended.
-        changed_.wait(lock, [this] {
-            return quit_ || pending_.has_value() || stopped_ || (open_ && ended_);
-        });
+        changed_.wait(lock, [this] { return quit_ || pending_.has_value() || (open_ && ended_); });
     }
     lock.unlock();
     closeOutput();
     if (useServer_) {
-        pulse_.reset();
+        setPulse(nullptr);
     } else {
         sdlLibrary()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -148,9 +145,12 @@ bool SoundPlayer::startAudio() {
         return false; // SDL decodes and converts every sound
     }
     PulseOutput::Server server = PulseOutput::Server::none;
-    pulse_ = PulseOutput::connect(channel_, cancel_, &server);
+    setPulse(PulseOutput::connect(channel_, cancel_, &server));
     if (server != PulseOutput::Server::none) {
         useServer_ = true;
+        if (pulse_ && pulse_->restsPaused()) {
+            pulse_->open(); // paused until the first sound, which then only resumes it
+        }
         return true;
     }
     {
@@ -170,10 +170,10 @@ void SoundPlayer::openOutput() {
     bool opened = false;
     if (useServer_) {
         if (pulse_ && !pulse_->connected()) {
-            pulse_.reset(); // the server went: its stream and connection are dead
+            setPulse(nullptr); // the server went: its stream and connection are dead
         }
         if (!pulse_) {
-            pulse_ = PulseOutput::connect(channel_, cancel_);
+            setPulse(PulseOutput::connect(channel_, cancel_));
         }
         opened = pulse_ && pulse_->open();
     } else if (device_ == 0) {
@@ -205,6 +205,14 @@ void SoundPlayer::closeOutput() {
     }
     std::lock_guard lock(mutex_);
     open_ = false;
+}
+
+void SoundPlayer::setPulse(std::unique_ptr<PulseOutput> output) {
+    {
+        std::lock_guard lock(pulseMutex_);
+        pulse_.swap(output);
+    }
+    // The one before ends here, outside the lock: ending it waits for its thread.
 }
 
 void SDLCALL SoundPlayer::fillDevice(void* player, Uint8* out, int length) {

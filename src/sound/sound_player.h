@@ -34,7 +34,9 @@ struct SoundPeek;
 // until a while after the last sound ends. The grace spans the gaps of a game in
 // play (the reel reveal's sounds come a second apart), so that the desktop's sound
 // settings keep listing the game's stream, for its volume, while it is played;
-// an open stream in silence costs the server some 30 wake-ups a second.
+// an open stream in silence costs the server some 30 wake-ups a second. On
+// PipeWire the stream is kept, paused, from the last sample heard to the next
+// sound: it stays listed, and a paused stream costs nothing.
 class SoundPlayer : public SoundOutput {
   public:
     static constexpr std::chrono::milliseconds defaultGrace{3000};
@@ -47,7 +49,9 @@ class SoundPlayer : public SoundOutput {
 
     // Starts sound `number` and returns at once; an unknown or broken sound is silence.
     void play(int number) override;
-    // Returns once the sound that was playing is being cut off.
+    // Returns once the sound that was playing is cut off: nothing more of it is
+    // heard, nor of a sound called before whose start the sound thread has yet to
+    // hand over, however late that thread runs.
     void stop() override;
 
   private:
@@ -58,13 +62,16 @@ class SoundPlayer : public SoundOutput {
     bool startAudio();
     void openOutput();
     void closeOutput();
+    // Sound thread: makes `output` the server's output, ending the one before.
+    void setPulse(std::unique_ptr<PulseOutput> output);
     static void SDLCALL fillDevice(void* player, Uint8* out, int length);
 
     SoundSource source_;
     std::chrono::milliseconds grace_;
     SoundChannel channel_;
-    PulseOutput::Cancel cancel_;         // ends the server's waits at the program's end
-    bool useServer_ = false;             // the sound server's, not SDL's: sound thread only
+    PulseOutput::Cancel cancel_; // ends the server's waits at the program's end
+    bool useServer_ = false;     // the sound server's, not SDL's: sound thread only
+    std::mutex pulseMutex_;      // guards pulse_ against stop(); the sound thread alone writes it
     std::unique_ptr<PulseOutput> pulse_; // connected to the sound server, when it answered
 
     mutable std::mutex mutex_;
@@ -72,11 +79,10 @@ class SoundPlayer : public SoundOutput {
     bool started_ = false; // the sound thread has tried to start the output
     bool audio_ = false;   // and it worked
     bool quit_ = false;
-    bool ended_ = false;   // the output has read a sound to its end
-    bool stopped_ = false; // a stop still to be passed on to the output
-    bool open_ = false;    // the stream or device is open
+    bool ended_ = false; // the output has read a sound to its end
+    bool open_ = false;  // the stream or device is open
     std::optional<int> pending_;
-    unsigned serial_ = 0;          // counts the calls, so that a stop outruns a sound being decoded
+    unsigned serial_ = 0;          // the channel's number of the latest call
     SDL_AudioDeviceID device_ = 0; // written by the sound thread alone
 
     std::thread thread_; // last: it starts once the members above exist

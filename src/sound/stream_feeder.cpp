@@ -9,8 +9,24 @@ StreamFeeder::StreamFeeder(SoundChannel& channel, BufferedDevice& device, std::s
 
 void StreamFeeder::restart() {
     device_.takeBackUnplayed();
-    handOver(ahead_);
-    device_.resume();
+    // Read first and handed over in one piece, while no later call has come: a stop
+    // that comes meanwhile leaves nothing of the sound with the device. (Only a
+    // stop can come: a new sound is taken by the thread that restarts.)
+    const unsigned called = channel_.currentCall();
+    const std::size_t frame = frameBytes();
+    piece_.resize(ahead_ - ahead_ % frame);
+    const int got = channel_.read(piece_.data(), static_cast<int>(piece_.size()));
+    channel_.whileCurrent(called, [&] {
+        if (got > 0) {
+            device_.append(piece_.data(), static_cast<std::size_t>(got));
+            device_.resume();
+        }
+    });
+}
+
+std::size_t StreamFeeder::frameBytes() const {
+    return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(channel_.output().format) / 8 *
+                                    channel_.output().channels);
 }
 
 void StreamFeeder::feed() {
@@ -23,9 +39,7 @@ void StreamFeeder::feed() {
 }
 
 bool StreamFeeder::handOver(std::size_t length) {
-    const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(channel_.output().format) /
-                                                       8 * channel_.output().channels);
-    length -= length % frame;
+    length -= length % frameBytes();
     while (length > 0) {
         piece_.resize(std::min<std::size_t>(length, 16384));
         const int got = channel_.read(piece_.data(), static_cast<int>(piece_.size()));

@@ -35,6 +35,7 @@ class StreamFeeder {
 
     // The channel's sound has been replaced: it starts at the first frame the
     // device has not yet played, and nothing of the old one is heard after it.
+    // The device is resumed only with a sound to play: a stop leaves it paused.
     void restart();
     // The device asks for more.
     void feed();
@@ -42,6 +43,7 @@ class StreamFeeder {
   private:
     // Hands over up to `length` bytes of the sound; whether it has more.
     bool handOver(std::size_t length);
+    std::size_t frameBytes() const;
 
     SoundChannel& channel_;
     BufferedDevice& device_;

@@ -11,8 +11,9 @@ namespace quillbay {
 
 namespace {
 
-// Long enough to take in a daub and the line check 50 ms behind it.
-constexpr int GatherMilliseconds = 120;
+// Long enough to take in a daub and the line it completes, paid as the line's
+// flash starts 125 ms behind it.
+constexpr int GatherMilliseconds = 150;
 // How long words wait for their window to be active before they are said anyway.
 constexpr int ActiveWaitMilliseconds = 1500;
 

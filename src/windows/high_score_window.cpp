@@ -2,6 +2,7 @@
 
 #include "cursor_and_icon.h"
 #include "fonts.h"
+#include "game_language.h"
 #include "hot_spot.h"
 #include "main_window_link.h"
 #include "save_failure_notice.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace quillbay {
 namespace {
@@ -43,6 +45,39 @@ QFont tableFont() {
 
 QString todayText() {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+// A row's date as a synthesiser reads it without "slash": the month by its
+// name in the game's language. The date was written in the short form of
+// the desktop that saved it, or month first as the table's own entries are;
+// one that reads as no date is said as its numbers.
+QString spokenDate(const QString& shown) {
+    QDate date = QLocale::system().toDate(shown, QLocale::ShortFormat);
+    for (const char* format : {"M/d/yy", "M/d/yyyy"}) {
+        if (!date.isValid()) {
+            date = QDate::fromString(shown, QString::fromLatin1(format));
+        }
+    }
+    if (date.isValid() && date.year() < 1970) {
+        // A two-digit year of this century.
+        date = date.addYears(100);
+    }
+    if (!date.isValid()) {
+        static const QRegularExpression separators(QStringLiteral("[^0-9A-Za-z]+"));
+        return QString(shown).replace(separators, QStringLiteral(" ")).trimmed();
+    }
+    const QString language = pictureLanguage();
+    const QLocale spoken(language.isEmpty() ? QStringLiteral("en") : language);
+    // The long form without the day of the week.
+    static const QRegularExpression weekday(QStringLiteral("d{4}[^dMy']*"));
+    return spoken.toString(date, spoken.dateFormat(QLocale::LongFormat).remove(weekday));
+}
+
+// A printed row as it is read: place, date, name and score.
+QString rowSaid(const PrintedRow& row) {
+    return QStringLiteral("%1, %2, %3, %4")
+        .arg(row.RowIndex)
+        .arg(spokenDate(row.date), row.name, row.score.trimmed());
 }
 
 } // namespace
@@ -101,9 +136,7 @@ void HighScoreWindow::sayTable() {
     }
     int k = 1;
     for (const PrintedRow& row : rows_) {
-        said << QStringLiteral("%1, %2, %3, %4")
-                    .arg(row.RowIndex)
-                    .arg(row.date, row.name, row.score.trimmed());
+        said << rowSaid(row);
         k = row.RowIndex + 1;
     }
     for (; k <= 10; ++k) {
@@ -190,9 +223,7 @@ void HighScoreWindow::showRows(std::vector<PrintedRow> rows) {
         reader->setGeometry(twips::rect(score_rows::DateX, row.RowY,
                                         twips::fromPixels(width()) - score_rows::DateX,
                                         score_rows::RowStep));
-        reader->setAccessibleName(QStringLiteral("%1, %2, %3, %4")
-                                      .arg(row.RowIndex)
-                                      .arg(row.date, row.name, row.score.trimmed()));
+        reader->setAccessibleName(rowSaid(row));
         reader->show();
         readRows_.push_back(reader);
     }

@@ -53,6 +53,7 @@ MainWindow::MainWindow(Ports ports)
     events_->deliver([](Board& b) { b.load(); });
 
     boardWidget_ = new BoardWidget(board_, *events_, this);
+    board_.tellNewsTo(boardWidget_->news());
     takeIconAfterFirstPaint(*this, *boardWidget_);
     setCentralWidget(boardWidget_);
     boardWidget_->refresh();

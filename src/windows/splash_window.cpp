@@ -9,6 +9,7 @@
 #include "read_as_window.h"
 #include "sized_picture_box.h"
 #include "sound_catalogue.h"
+#include "spoken_notice.h"
 #include "twips.h"
 #include "window_name.h"
 
@@ -96,8 +97,11 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
         spot->setObjectName(QString::fromLatin1(row.name));
         spot->setGeometry(twips::rect(row.x, row.y, row.width, row.height));
         spot->setCursor(hand);
-        spot->setAccessibleName(words::translated(words::SplashContext, said->name));
-        spot->setAccessibleDescription(words::translated(words::SplashContext, said->rule));
+        // The pictures' words, without the marks a synthesiser reads out.
+        spot->setAccessibleName(
+            withoutSpokenMarks(words::translated(words::SplashContext, said->name)));
+        spot->setAccessibleDescription(
+            withoutSpokenMarks(words::translated(words::SplashContext, said->rule)));
         ++said;
         // The arrows bring the keyboard here; the splash keeps every key.
         spot->installEventFilter(this);
@@ -108,9 +112,9 @@ SplashWindow::SplashWindow(QWidget* parent, SoundOutput* sound)
 
     //: The splash's two legend panels, for a screen reader.
     Picture2_->setAccessibleName(
-        QCoreApplication::translate("Splash", "Symbols: Skull, Money and Free"));
+        QCoreApplication::translate("Splash", "Skull, Money and Free symbols"));
     Picture3_->setAccessibleName(
-        QCoreApplication::translate("Splash", "Symbols: Blue Wild, White Wild and Ship"));
+        QCoreApplication::translate("Splash", "Blue Wild, White Wild and Ship symbols"));
 
     connect(Picture1_, &SizedPictureBox::clicked, this, &SplashWindow::continueToMainWindow);
     takeIconAfterFirstPaint(*this, *this);

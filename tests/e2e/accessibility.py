@@ -31,7 +31,8 @@ def check_splash(tree):
     for symbol, rule_start in [("Skull", "Halves your sheet total"), ("Money", "Adds 1,000"),
                                ("Free", "From the third FREE"), ("Blue Wild", "Marks any one"),
                                ("White Wild", "Click it to take it up"),
-                               ("Ship", "Full card: click the ship")]:
+                               # The drawn words, without a mark a synthesiser reads out.
+                               ("Ship", "Full card, click the ship")]:
         assert spots.get(symbol, "").startswith(rule_start), (symbol, spots)
     assert spots.get("Click here to set sail") == "or press any key", spots
 
@@ -77,7 +78,9 @@ def check_high_scores(game, tree):
     scores = tree.window(PRODUCT + DASH + "High Scores")
     assert is_window(scores), scores.getRoleName()
     rows = [name(node) for node in walk(scores) if node.getRoleName() == "label"]
-    assert rows == ["1, 01/02/2024, Ann Bonny, 68475", "2, 03/04/2024, Mary Read, 12500"], rows
+    # Each date as a date, as a synthesiser reads it without "slash".
+    assert rows == ["1, January 2, 2024, Ann Bonny, 68475",
+                    "2, March 4, 2024, Mary Read, 12500"], rows
     assert named(scores, "Continue")
     game.key("Escape")
     wait_for(lambda: not showing(tree, PRODUCT + DASH + "High Scores"),

@@ -81,7 +81,8 @@ class GameTree:
 
     def windows(self):
         app = self.application()
-        return [w for w in children(app)] if app is not None else []
+        # A window that closes while it is asked leaves no child behind.
+        return [w for w in children(app) if w is not None] if app is not None else []
 
     def window(self, title, timeout=10.0):
         """The shown window of that name, or whose name passes the test `title`."""

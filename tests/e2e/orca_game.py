@@ -18,7 +18,7 @@ DATA = (b"01/02/2024\r\nAnn Bonny\r\n68475\r\n03/04/2024\r\nMary Read\r\n12500\r
         + b"0\r\n" * 24)
 
 # Marks a synthesiser reads out by name at Orca's default punctuation level.
-SPOKEN_MARKS = re.compile(r"[:;()\[\]\u2013\u2014\u201c\u201d\"]")
+SPOKEN_MARKS = re.compile(r"[:;/()\[\]\u2013\u2014\u201c\u201d\"]")
 
 
 def heard_and_brailled(orca, pattern, what):
@@ -70,8 +70,9 @@ def high_scores(game, orca):
                               what="the high-score rows")
     rows = re.findall(r"(\d+), ([^.]+?)(?=\. \d+, |\.?$)",
                       said[len("High scores. Return or Escape closes. "):])
-    assert rows[:2] == [("1", "01/02/2024, Ann Bonny, 68475"),
-                        ("2", "03/04/2024, Mary Read, 12500")], said
+    # The dates as dates, not "01 slash 02 slash 2024".
+    assert rows[:2] == [("1", "January 2, 2024, Ann Bonny, 68475"),
+                        ("2", "March 4, 2024, Mary Read, 12500")], said
     assert [r[0] for r in rows] == [str(k) for k in range(1, 11)], said
     assert all(text == "empty" for _, text in rows[2:]), said
     game.key("Escape")
@@ -161,10 +162,12 @@ def main(program, browser, artifacts):
         after_browser = len(orca.said())
         start_game(game, orca, main_window)
 
-        # A reel box's short form: the number and where it stands, or the symbol.
+        # A reel box: in full the first time each kind shows, then short, the
+        # row of a number on the card or the symbol's name.
         reel = heard_and_brailled(
-            orca, r"^(\d+ (row \d|not on the card|already daubed)|\d+$|skull, total \d+|"
-                  r"FREE (spin|\d of 3)|MONEY|blue wild|white wild)", what="a reel box opening")
+            orca, r"^(\d+, (on the card in row \d|already daubed on the card|not on the card)|"
+                  r"row \d|already daubed|miss|skull|FREE (spin|\d)|MONEY|blue wild|white wild)\b",
+            what="a reel box opening")
 
         # The scoreboard and the boxes' long forms on a key.
         board = Board(accessible_tree.main_window(tree))
@@ -181,7 +184,7 @@ def main(program, browser, artifacts):
         spoken = orca.said()[start:]
         daubs = [s for s in spoken if re.search(r"\b\d+ daubed", s)]
         assert daubs, spoken[-30:]
-        assert any(re.match(r"\d+ row \d", s) for s in spoken) or reel, spoken[-30:]
+        assert any(re.match(r"row \d\b", s) for s in spoken), spoken[-30:]
 
         player.press(SHIP)
         # The high-score window says first that it takes the entry, and how.

@@ -22,6 +22,9 @@ from game_session import Game, wait_for
 SINK = "nullsink"
 STEP = 0.005          # envelope resolution, seconds
 HEARD = 0.02          # a window louder than this fraction of full scale is sound
+# How closely a moment on our clock is placed in the recording (from the file's
+# growth): a sound the game starts on a key can come out this much before it.
+PLACED = 0.02
 
 
 def pactl(*args):
@@ -267,7 +270,7 @@ def check_cut_splash(levels, sounds, marks):
     assert abs(start - marks["splash"]) <= 0.5, ("102 starts", start, marks)
     check_is(levels, sounds, start, 102, 2.0)
     opening, _ = find(levels, sounds[103], marks["key"] - 0.1, marks["key"] + 1.0, 2.0)
-    assert 0 <= opening - marks["key"] <= 0.5, ("103 starts", opening, marks)
+    assert -PLACED <= opening - marks["key"] <= 0.5, ("103 starts", opening, marks)
     check_is(levels, sounds, opening, 103, 2.0)
     # Cut off: what follows is 103 alone, not 102 going on beneath it.
     assert likeness(levels, opening, sounds[102], 2.0, opening - start) < 0.3
@@ -294,7 +297,7 @@ def check_session(levels, sounds, marks):
 
     # The main window's opening sound, played until the card reveal cuts it off.
     opening = onset(levels, marks["key"] - 0.05, marks["key"] + 1.0)
-    assert 0 <= opening - marks["key"] <= 0.5, ("103 starts", opening, marks)
+    assert -PLACED <= opening - marks["key"] <= 0.5, ("103 starts", opening, marks)
     check_is(levels, sounds, opening, 103, 2.0)
 
     # The card reveal: 101's start, 25 times 75 ms apart, the last stopped at once.
@@ -334,7 +337,7 @@ def check_session(levels, sounds, marks):
 
     # Exit: the farewell, heard until the program ends about 4 s later.
     farewell = onset(levels, marks["exit"] - 0.05, marks["exit"] + 1.0)
-    assert 0 <= farewell - marks["exit"] <= 0.5, ("105 starts", farewell, marks)
+    assert -PLACED <= farewell - marks["exit"] <= 0.5, ("105 starts", farewell, marks)
     check_is(levels, sounds, farewell, 105, 2.0)
     heard = stretches(levels, farewell, marks["end"] + 2.0, 0.05)
     assert len(heard) == 1, ("105 and after", heard)

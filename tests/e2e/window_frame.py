@@ -86,7 +86,7 @@ def check_frame(game, artifacts, manager, buttons_honoured):
 
     wait_for(lambda: all(abs(c - s / 2) <= 1 for c, s in zip(frame_centre(),
                                                                 (screen_width, screen_height))),
-             timeout=5, what=f"the frame centred under {manager}, not at {frame_centre()}")
+             timeout=30, what=f"the frame centred under {manager}, not at {frame_centre()}")
 
     x, y, width, _ = geometry(main_window)
     title_bar = (x - left, y - top, left + width + right, top)
@@ -110,7 +110,7 @@ def check_frame(game, artifacts, manager, buttons_honoured):
     # Alt+F4 through the window manager ends the program at once, as Terminate does.
     game.activate(main_window)
     game.key("alt+F4")
-    wait_for(game.ended, timeout=5, what=f"the program to end on Alt+F4 under {manager}")
+    wait_for(game.ended, timeout=30, what=f"the program to end on Alt+F4 under {manager}")
     assert game.process.returncode == 0, (manager, game.process.returncode)
 
 

@@ -325,10 +325,34 @@ class HighScoreWindowTest : public QObject {
         for (const QLabel* label : s.window.findChildren<QLabel*>()) {
             read << label->accessibleName();
         }
-        QCOMPARE(read, (QStringList{"1, 1/1/25, Ann, 500", "2, 1/2/25, Bea, 400",
-                                    "3, 1/3/25, Cy, 400", "4, 1/4/25, Dee, 300"}));
+        // Each date as a date, not "1 slash 1 slash 25".
+        QCOMPARE(read,
+                 (QStringList{"1, January 1, 2025, Ann, 500", "2, January 2, 2025, Bea, 400",
+                              "3, January 3, 2025, Cy, 400", "4, January 4, 2025, Dee, 300"}));
         QTest::keyClick(&s.window, Qt::Key_Escape);
         QVERIFY(s.window.findChildren<QLabel*>().isEmpty());
+    }
+
+    // A date as a synthesiser reads it: month first as the table writes it,
+    // any year, and one that reads as no date by its numbers alone.
+    void eachDateIsReadAsADate_data() {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("two-digit year") << QByteArray("1/1/25") << "January 1, 2025";
+        QTest::newRow("two digits of the last century")
+            << QByteArray("12/31/99") << "December 31, 1999";
+        QTest::newRow("four-digit year") << QByteArray("03/04/2024") << "March 4, 2024";
+        QTest::newRow("no date") << QByteArray("2024-13-45") << "2024 13 45";
+    }
+    void eachDateIsReadAsADate() {
+        QFETCH(QByteArray, date);
+        QFETCH(QString, read);
+        Setup s;
+        s.files.write("Data", crlfLines({date.constData(), "Ann", "500"}) + repeatedLine("0", 27));
+        QVERIFY(activate(s.window));
+        const QList<QLabel*> rows = s.window.findChildren<QLabel*>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.front()->accessibleName(), QStringLiteral("1, %1, Ann, 500").arg(read));
     }
 
     // As the window opens a screen reader is told first whether it takes an
@@ -352,10 +376,12 @@ class HighScoreWindowTest : public QObject {
         QTRY_COMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(),
                  QStringLiteral("High scores. Your total of 450 stands in place 2, Return saves "
-                                "it, Escape leaves it out. 1, 1/1/25, Ann, 500. 2, %1, Pat, 450. "
-                                "3, 1/2/25, Bea, 400. 4, 1/3/25, Cy, 400. 5, 1/4/25, Dee, 300. 6, "
-                                "empty. 7, empty. 8, empty. 9, empty. 10, empty")
-                     .arg(today()));
+                                "it, Escape leaves it out. 1, January 1, 2025, Ann, 500. 2, %1, "
+                                "Pat, 450. 3, January 2, 2025, Bea, 400. 4, January 3, 2025, Cy, "
+                                "400. 5, January 4, 2025, Dee, 300. 6, empty. 7, empty. 8, "
+                                "empty. 9, empty. 10, empty")
+                     .arg(QLocale(QLocale::English)
+                              .toString(QDate::currentDate(), QStringLiteral("MMMM d, yyyy"))));
         QTest::keyClick(&s.window, static_cast<Qt::Key>(key));
         QVERIFY(!s.window.isVisible());
         QCOMPARE(s.mainWindow.said, QStringList{afterwards});

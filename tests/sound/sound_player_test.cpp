@@ -1,51 +1,19 @@
 // The sound player's calls against a sound source that the test holds, on SDL's
 // dummy output: nothing is heard, but the device opens as it would for a sound.
+#include "held_source.h"
 #include "sound_peek.h"
 #include "wav_data.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
 namespace quillbay {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Hands out sound 101 only once the test lets it go, so that the test can call
-// the player while that sound is being decoded.
-class HeldSource {
-  public:
-    SoundSource source() {
-        return [this](int number) {
-            const QByteArray wav = resourceSounds()(number);
-            std::unique_lock lock(mutex_);
-            asked_ = true;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return released_; });
-            return wav;
-        };
-    }
-    void waitUntilAsked() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return asked_; });
-    }
-    void release() {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool asked_ = false;
-    bool released_ = false;
-};
 
 // Whether the device opens within `limit`: a sound taken for playing opens it
 // within milliseconds of its decoding.
@@ -71,7 +39,7 @@ class HeldSound : public ::testing::Test {
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("PULSE_SERVER");
     }
-    HeldSource held;
+    test::HeldSource held{resourceSounds(), 101};
 };
 
 TEST_F(HeldSound, ASoundDecodedWithoutAStopPlays) {

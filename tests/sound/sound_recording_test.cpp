@@ -2,6 +2,7 @@
 // PipeWire's pulse server), recorded from its monitor: sounds are heard whole,
 // restarted sounds are heard in pieces as long as the gaps between the starts,
 // and sound comes back when the server does.
+#include "held_source.h"
 #include "install_layout.h"
 #include "null_sink_recording.h"
 #include "sound_peek.h"
@@ -189,9 +190,22 @@ TEST_F(NullSinkPlayback, ASoundPlayedToItsEndIsHeardWholeInEveryStoredFormat) {
     }
 }
 
-// The device is closed while nothing plays, and opened again by the next sound,
-// which starts as soon after its call as the first one did.
-TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
+// The game's stream as `pactl list sink-inputs` tells it; empty when it has none.
+std::string gameStream() {
+    const std::string inputs = test::sinkInputs();
+    const auto named = inputs.find("application.name = \"Quillbay\"");
+    if (named == std::string::npos) {
+        return {};
+    }
+    const auto start = inputs.rfind("Sink Input #", named);
+    const auto end = inputs.find("Sink Input #", named);
+    return inputs.substr(start, end == std::string::npos ? end : end - start);
+}
+
+// While nothing plays the stream is closed (PulseAudio) or paused (PipeWire, where
+// a new stream's node takes tens of milliseconds to be made and linked), and the
+// next sound starts as soon after its call as the first one did.
+TEST_F(NullSinkPlayback, TheOutputRestsInSilenceAndTheNextSoundStartsOnTime) {
     SoundPlayer player(
         [](int number) { return number == 0 ? tone(toneFormats[0]) : QByteArray(); });
     ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
@@ -206,8 +220,15 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
             // The tone, then a short while of silence, and the device is closed.
             EXPECT_TRUE(waitFor([&] { return !testing::SoundPeek::deviceOpen(player); }, 10s));
             EXPECT_GE(Clock::now() - called, 500ms) << "closed before the tone had ended";
-            EXPECT_EQ(test::sinkInputs().find("Quillbay"), std::string::npos)
-                << "the sound server still has the game's stream";
+            // The server takes the close or the pause a moment after it is asked.
+            if (test::OwnSoundServer::pipewireWanted()) {
+                EXPECT_TRUE(waitFor(
+                    [] { return gameStream().find("Corked: yes") != std::string::npos; }, 5s))
+                    << "the game's stream is not paused: " << gameStream();
+            } else {
+                EXPECT_TRUE(waitFor([] { return gameStream().empty(); }, 5s))
+                    << "the sound server still has the game's stream";
+            }
             std::this_thread::sleep_for(3s); // a long silence after the first tone
         }
     });
@@ -222,8 +243,10 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
         const double onset = heard[i].start - calls[i];
         std::printf("onset of tone %zu: %.1f ms\n", i, onset * 1000);
         EXPECT_GT(onset, -0.03);
-        // PipeWire makes and links a new stream's node before it plays it (13 to
-        // 88 ms measured here), so there the start after a silence is printed only.
+        // On PipeWire this recording's clock is placed 65 to 90 ms late (parec
+        // through the pulse server hands the monitor out in lumps), so there the
+        // onset is printed only; the onset benchmark times it by the graph's own
+        // clock.
         if (!test::OwnSoundServer::pipewireWanted()) {
             EXPECT_LT(onset, 0.05);
         }
@@ -233,12 +256,15 @@ TEST_F(NullSinkPlayback, TheDeviceClosesInSilenceAndTheNextSoundStartsOnTime) {
 // A long sound cut off, by a new sound (silence here) or by a stop, while the
 // server holds a quarter second of it ahead: the server takes that back, and the
 // sound is heard up to the call and no further. Cutting in where playing has got
-// to is what a new sound's prompt start rests on.
+// to is what a new sound's prompt start rests on. A stop cuts it so even while the
+// sound thread is held up (here decoding a sound called just before the stop).
 TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
     const QByteArray longTone = tone(toneFormats[0], 3);
     const QByteArray hush = QByteArray::fromStdString(
         test::makeWav(2, 44100, 16, 44100, [](std::size_t, int) { return 0.0; }));
-    SoundPlayer player([&](int number) { return number == 0 ? longTone : hush; });
+    constexpr int held = 2;
+    test::HeldSource source([&](int number) { return number == 0 ? longTone : hush; }, held);
+    SoundPlayer player(source.source());
     ASSERT_TRUE(testing::SoundPeek::hasDevice(player));
     // The stream open and playing already, so that the tone starts as promptly
     // as it is cut, on PipeWire as well.
@@ -248,7 +274,13 @@ TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
     const struct {
         const char* what;
         std::function<void()> cut;
-    } cases[] = {{"a new sound", [&] { player.play(1); }}, {"a stop", [&] { player.stop(); }}};
+    } cases[] = {{"a new sound", [&] { player.play(1); }},
+                 {"a stop", [&] { player.stop(); }},
+                 {"a stop while the sound thread is held up", [&] {
+                      player.play(held);
+                      source.waitUntilAsked();
+                      player.stop();
+                  }}};
     for (const auto& [what, cut] : cases) {
         SCOPED_TRACE(what);
         double played = 0;
@@ -260,6 +292,7 @@ TEST_F(NullSinkPlayback, ACutOffSoundEndsAtTheCallThatCutsIt) {
             called = at(Clock::now());
             cut();
         });
+        source.release(); // the recording holds half a second after the stop
         const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
         ASSERT_EQ(heard.size(), 1u) << describe(heard);
         const double after = heard[0].start + heard[0].length - called;
@@ -374,16 +407,10 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
     const struct {
         const char* what;
         bool streamOpen;
-    } cases[] = {{"the stream opened by the first start", false},
+    } cases[] = {{"the stream opened (on PipeWire resumed) by the first start", false},
                  {"the stream open already", true}};
     for (const auto& [what, streamOpen] : cases) {
         SCOPED_TRACE(what);
-        if (!streamOpen && test::OwnSoundServer::pipewireWanted()) {
-            // PipeWire makes and links a new stream's node before it plays, so the
-            // first start comes late there (printed by the test of the start after
-            // a silence); the beat is held from the stream open.
-            continue;
-        }
         if (streamOpen) {
             player.play(0);
             ASSERT_TRUE(waitFor(
@@ -435,14 +462,23 @@ TEST_F(NullSinkPlayback, RestartsEvery75MsAreHeardAsPiecesOnTheBeatAndTheStopEnd
         }
         std::printf("\n");
         // The beat: the calls' own, but for the server's step (5.3 ms on PipeWire)
-        // and a millisecond of the recording's; a few starts may wait a step more
-        // on a busy machine. A 21 ms step put most gaps 10 ms astray.
+        // and a millisecond of the recording's. A 21 ms step put most gaps 10 ms
+        // astray.
         std::sort(astray.begin(), astray.end());
         EXPECT_NEAR(astray[astray.size() / 2], 0, 2);
-        // Within 6 ms, and the recording's own millisecond windows.
-        const auto within =
-            std::count_if(astray.begin(), astray.end(), [](double d) { return std::abs(d) <= 7; });
-        EXPECT_GE(static_cast<double>(within), 0.85 * static_cast<double>(astray.size()));
+        // Each start in its place: within 6 ms, and the recording's own
+        // millisecond windows, of where the calls put it. A few may wait a step
+        // more on a busy machine; counted by starts, one late start is one miss,
+        // where by gaps it is two.
+        std::vector<double> late;
+        for (std::size_t i = 0; i < onsets.size(); ++i) {
+            late.push_back(onsets[i] - onsets[0] - (calls[i] - calls[0]));
+        }
+        std::sort(late.begin(), late.end());
+        const double usual = late[late.size() / 2];
+        const auto inPlace = std::count_if(late.begin(), late.end(),
+                                           [usual](double d) { return std::abs(d - usual) <= 7; });
+        EXPECT_GE(static_cast<double>(inPlace), 0.85 * static_cast<double>(late.size()));
         // No start is lost or doubled, which would put a gap half a beat or more
         // astray; a busy machine wakes the sound thread late by 25 ms at times.
         EXPECT_LT(std::max(-astray.front(), astray.back()), 37.5);

@@ -62,12 +62,12 @@ class FakeDevice : public BufferedDevice {
     }
     void resume() override { paused = false; }
 
-    // Plays `frames` frames, silence where it holds none, then asks for more.
+    // Plays `frames` frames, silence where it holds none or is paused, then asks
+    // for more.
     void play(std::size_t frames, StreamFeeder& feeder) {
-        ASSERT_FALSE(paused);
         for (std::size_t f = 0; f < frames; ++f) {
-            played.push_back(held.empty() ? 0 : held.front());
-            if (!held.empty()) {
+            played.push_back(held.empty() || paused ? 0 : held.front());
+            if (!held.empty() && !paused) {
                 held.pop_front();
             }
         }
@@ -158,6 +158,35 @@ TEST(StreamFeeder, AStopSilencesFromTheFirstFrameNotYetPlayed) {
     stream.device.play(500, stream.feeder);
     EXPECT_EQ(slice(stream.device.played, 0, 90), expectedRamp(4, 0, 90));
     EXPECT_EQ(slice(stream.device.played, 90, 500), std::vector<int>(500, 0));
+}
+
+// A stop that comes before the sound thread hands a sound over, or while it
+// does: nothing of that sound reaches the device, however late the hand-over.
+TEST(StreamFeeder, ASoundOutrunByAStopIsNeverHandedOver) {
+    {
+        SCOPED_TRACE("the stop before the sound is taken");
+        Stream stream;
+        const unsigned called = stream.channel.call();
+        stream.channel.cutOff();
+        EXPECT_FALSE(stream.channel.start(ramp(6, 2000), called));
+        stream.feeder.restart();
+        stream.device.play(500, stream.feeder);
+        EXPECT_EQ(stream.device.played, std::vector<int>(500, 0));
+    }
+    {
+        SCOPED_TRACE("the stop while the sound is read for the device");
+        // The channel reads the short sound to its end before it is handed over;
+        // the stop comes right then, from the end's own notice.
+        SoundChannel* channel = nullptr;
+        SoundChannel stopped(monoOutput(), [&] { channel->cutOff(); });
+        channel = &stopped;
+        FakeDevice device;
+        StreamFeeder feeder(stopped, device, heldFrames * 2);
+        ASSERT_TRUE(stopped.start(ramp(7, 100), stopped.call()));
+        feeder.restart();
+        device.play(500, feeder);
+        EXPECT_EQ(device.played, std::vector<int>(500, 0));
+    }
 }
 
 // A server refuses a piece that ends inside a frame, and every sample after it

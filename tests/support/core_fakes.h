@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box_face.h"
 #include "ports.h"
 #include "ship.h"
 #include "standard_random.h"
@@ -100,6 +101,59 @@ class FakeScoreFiles final : public ScoreFiles {
         for (int k = 1; k <= TableScores::size(); ++k) {
             table(k) = {tenth + (TableScores::size() - k) * 100, true};
         }
+    }
+};
+
+// The board's news as lines of text, one an event: "line paid 3 2000",
+// "daubed 2 1 16 3 with ball" (column, row, number, spins won).
+class RecordingNews final : public BoardNews {
+  public:
+    void sheetDealt(std::int32_t sheet, bool bonusSheet) override {
+        tell("sheet dealt", sheet, bonusSheet);
+    }
+    void reelBoxOpened(int column, BoxFace face) override {
+        tell("reel box opened", column);
+        told.back() += ' ' + faceName(true, face);
+    }
+    void freeCounted(std::int32_t free, std::int32_t spinsWon) override {
+        tell("free counted", free, spinsWon);
+    }
+    void skullTurnsIntoBlueWild(int column) override { tell("skull turns into blue wild", column); }
+    void whiteWildTakenUp(int column) override { tell("white wild taken up", column); }
+    void daubed(int column, int row, std::int16_t number, DaubUsed used,
+                std::int32_t spinsWon) override {
+        static constexpr const char* With[] = {"ball", "white wild", "blue wild", "FREE"};
+        tell("daubed", column, row, number, spinsWon);
+        told.back() += std::string(" with ") + With[static_cast<int>(used)];
+    }
+    void linePaid(int line, std::int32_t points) override { tell("line paid", line, points); }
+    void fullCard() override { tell("full card"); }
+    void sheetBonusPaid(std::int32_t points, std::int32_t spins) override {
+        tell("sheet bonus paid", points, spins);
+    }
+    void gameOverShipShown() override { tell("game over ship shown"); }
+    void gameEnded(std::int32_t playerTotal, bool entersTable) override {
+        tell("game ended", playerTotal, entersTable);
+    }
+
+    std::vector<std::string> told;
+
+    // What was told that begins with `what`.
+    std::vector<std::string> toldOf(const std::string& what) const {
+        std::vector<std::string> of;
+        for (const std::string& line : told) {
+            if (line.starts_with(what)) {
+                of.push_back(line);
+            }
+        }
+        return of;
+    }
+
+  private:
+    template <typename... Figures> void tell(const char* what, Figures... figures) {
+        std::string line = what;
+        ((line += ' ' + std::to_string(static_cast<int>(figures))), ...);
+        told.push_back(line);
     }
 };
 

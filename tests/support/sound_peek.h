@@ -18,7 +18,8 @@ struct SoundPeek {
         player.changed_.wait(lock, [&] { return player.started_; });
         return player.audio_;
     }
-    // Whether the stream or the audio device is open now.
+    // Whether the stream or the audio device is open now; on PipeWire, where the
+    // stream is kept paused between sounds, whether it is resumed.
     static bool deviceOpen(const SoundPlayer& player) {
         std::lock_guard lock(player.mutex_);
         return player.open_;

@@ -14,14 +14,19 @@ class VirtualBoard {
   public:
     explicit VirtualBoard(
         ScriptedRandom::AfterScript afterScript = ScriptedRandom::AfterScript::SeededGenerator)
-        : random(afterScript), scoreFiles_(files) {}
+        : random(afterScript), scoreFiles_(files) {
+        board.tellNewsTo(news);
+    }
     VirtualBoard(ScoreFiles& scoreFiles, ScriptedRandom::AfterScript afterScript)
-        : random(afterScript), scoreFiles_(scoreFiles) {}
+        : random(afterScript), scoreFiles_(scoreFiles) {
+        board.tellNewsTo(news);
+    }
 
     ScriptedRandom random;
     RecordingSound sound;
     FakeScoreFiles files;
     RecordingRequests windows;
+    RecordingNews news;
 
   private:
     ScoreFiles& scoreFiles_;

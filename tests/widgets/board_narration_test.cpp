@@ -6,8 +6,14 @@
 #include "spoken_notice.h"
 #include "window_peek.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quillbay;
 using namespace quillbay::testing;
@@ -81,11 +87,33 @@ QList<double> symbols(std::initializer_list<int> picks) {
     return values;
 }
 
-// Orca's default rate, 170 words a minute; a number is one word.
-double speakingSeconds(const QString& words) {
-    return static_cast<double>(words.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) * 60.0 /
-           170.0;
+// How long espeak-ng, the synthesiser Orca speaks through here, takes to say
+// `words` in `voice` at Orca's default rate of 170 words a minute: the length
+// of its wave, the pause it leaves after each utterance included.
+double speakingSeconds(const QString& words, const QString& voice) {
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("170"),
+                  QStringLiteral("--stdout"), words});
+    if (!espeak.waitForFinished(-1) || espeak.exitCode() != 0) {
+        return -1;
+    }
+    const QByteArray wave = espeak.readAllStandardOutput();
+    // A 44-byte header, then 16-bit samples of one channel.
+    constexpr qsizetype Header = 44;
+    if (wave.size() < Header) {
+        return -1;
+    }
+    const auto* rate = reinterpret_cast<const uchar*>(wave.constData() + 24);
+    const double samplesPerSecond = rate[0] | rate[1] << 8 | rate[2] << 16 | rate[3] << 24;
+    return static_cast<double>(wave.size() - Header) / 2.0 / samplesPerSecond;
 }
+
+// Words said at a moment of the game's clock.
+struct Heard {
+    double at;
+    QString words;
+};
 
 } // namespace
 
@@ -115,7 +143,9 @@ class BoardNarrationTest : public QObject {
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
         startGame(game);
         const QString said = heard(spoken);
-        QCOMPARE(said, QStringLiteral("sheet 1. 1 row 1. 16 row 1. 31 row 1. 46 row 1. 61 row 1"));
+        // A number on the card is told in full once, then by its row alone.
+        QCOMPARE(said,
+                 QStringLiteral("sheet 1. 1, on the card in row 1. row 1. row 1. row 1. row 1"));
     }
 
     void aDaubItsSpinBonusAndItsLineAreHeard() {
@@ -138,9 +168,36 @@ class BoardNarrationTest : public QObject {
                                 "1000 points"));
     }
 
-    void aSkullHalvesTheSheetTotalAloud() {
+    // Each kind of number is told in full the first time it shows, then in a
+    // word or two: where it stands, or why there is nothing to daub.
+    void eachKindOfNumberIsToldInFullOnceThenShort() {
         BoardOnScreen game(files_);
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        startGame(game);
+        daub(game, 1, 1);
+        daub(game, 4, 1);
+        heard(spoken);
+        for (const double value : balls({0, 10, 4, 0, 10})) {
+            game.random.script(value);
+        }
+        click(WindowPeek::labelspin(game.widget));
+        game.advance(7);
+        QStringList boxes;
+        for (int box = 1; box <= 5; ++box) {
+            game.advance(1000);
+            boxes << heard(spoken);
+        }
+        QCOMPARE(boxes, (QStringList{"1, already daubed on the card", "26, not on the card",
+                                     "row 5", "already daubed", "miss"}));
+    }
+
+    // A skull is heard by its name as its box opens; the total it halved is
+    // there for the asking.
+    void aSkullIsHeardAndTheTotalItHalvedAsked() {
+        BoardOnScreen game(files_);
+        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        game.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.widget));
         // Column 1 draws a symbol, and the pick is the skull.
         startGame(game, {chance(0, 15), chance(18, 50), chance(0, 15)});
         game.deliver([](Board& b) { BoardSetUp::state(b).stotal = 125; });
@@ -155,7 +212,10 @@ class BoardNarrationTest : public QObject {
             game.advance(1);
         }
         game.advance(1000);
-        QCOMPARE(heard(spoken), QStringLiteral("skull, total 62"));
+        QCOMPARE(heard(spoken), QStringLiteral("skull"));
+        QTest::keyClick(&game.widget, Qt::Key_T);
+        const QString asked = heard(spoken);
+        QVERIFY2(asked.contains(QStringLiteral("Sheet Total 62,")), qPrintable(asked));
     }
 
     void aFullCardItsBonusAndTheContinueShipAreHeard() {
@@ -231,52 +291,129 @@ class BoardNarrationTest : public QObject {
                  qPrintable(said));
     }
 
-    // The boxes open a second apart and each one's words queue behind the
-    // last's: the fifth result is to be heard within two seconds of its box
-    // opening. Each spin runs twice, so the words are those of a player who
-    // has heard each symbol's rule once already.
+    // The boxes open a second apart and each utterance queues behind the last
+    // one in the screen reader: the words of the last result are to be heard
+    // within two seconds of it, in every language. Two spins before the one
+    // measured tell each kind of result in full once, as a player hears them in
+    // the first spins of a game.
     void aSpinsWordsKeepPaceWithTheReel_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QList<double>>("draw");
-        QTest::newRow("five numbers on the card") << balls({4, 4, 4, 4, 4});
-        QTest::newRow("five numbers off the card") << balls({10, 12, 14, 11, 13});
-        QTest::newRow("five symbols") << symbols({1, 2, 4, 6, 15});
-        QTest::newRow("MONEY and FREE") << symbols({4, 2, 4, 2, 4});
+        QTest::addColumn<bool>("bonusSheet");
+        struct Spin {
+            const char* name;
+            QList<double> draw;
+            bool bonusSheet;
+        };
+        // Numbers off the card that are slow to say, should a short form name them.
+        const Spin spins[] = {
+            {"five numbers on the card", balls({4, 4, 4, 4, 4}), false},
+            {"five numbers already daubed", balls({0, 0, 0, 0, 0}), false},
+            {"five numbers off the card", balls({13, 6, 14, 11, 14}), false},
+            {"five skulls", symbols({1, 1, 1, 1, 1}), false},
+            {"five FREE", symbols({2, 2, 2, 2, 2}), false},
+            {"five MONEY", symbols({4, 4, 4, 4, 4}), false},
+            {"five blue wilds", symbols({6, 6, 6, 6, 6}), false},
+            {"five white wilds", symbols({15, 15, 15, 15, 15}), false},
+            {"the last skull turns into a blue wild",
+             balls({13, 6, 14, 11}) + symbols({1}) + QList<double>{chance(0, 10)}, true},
+        };
+        // English and every language the game has a catalogue for.
+        QStringList languages{QStringLiteral("en")};
+        const QRegularExpression catalogue(QStringLiteral("^quillbay_(.+)\\.qm$"));
+        for (const QString& file : QDir(QStringLiteral(":/translations")).entryList()) {
+            if (const QRegularExpressionMatch match = catalogue.match(file); match.hasMatch()) {
+                languages << match.captured(1);
+            }
+        }
+        QVERIFY(languages.size() > 1);
+        for (const QString& language : languages) {
+            for (const Spin& spin : spins) {
+                QTest::addRow("%s: %s", qPrintable(language), spin.name)
+                    << language << spin.draw << spin.bonusSheet;
+            }
+        }
     }
 
     void aSpinsWordsKeepPaceWithTheReel() {
+        QFETCH(QString, language);
         QFETCH(QList<double>, draw);
+        QFETCH(bool, bonusSheet);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty(),
+                 "espeak-ng measures how long the words take to say");
+        QTranslator catalogue;
+        if (language != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QStringLiteral(":/translations/quillbay_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto uninstall =
+            qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+
         BoardOnScreen game(files_);
-        QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);
+        auto* notice = game.widget.findChild<SpokenNotice*>();
+        QSignalSpy spoken(notice, &SpokenNotice::spoken);
         startGame(game);
-        heard(spoken);
-        QStringList timeline;
-        double speechEnds = 0;
-        double lastOpening = 0;
-        for (int pass = 1; pass <= 2; ++pass) {
-            for (const double value : draw) {
-                game.random.script({value});
+        for (int c = 1; c <= 5; ++c) {
+            daub(game, c, 1);
+        }
+        // Every symbol, then a number already daubed and numbers off the card.
+        const QList<QList<double>> firstSpins = {symbols({1, 2, 4, 6, 15}),
+                                                 balls({0, 10, 10, 10, 10})};
+        QList<Heard> heard;
+        for (int spin = 1; spin <= 3; ++spin) {
+            const QList<double>& values = spin < 3 ? firstSpins.at(spin - 1) : draw;
+            if (spin == 3 && bonusSheet) {
+                game.deliver([](Board& b) { BoardSetUp::state(b).BonusSheet = true; });
+            }
+            for (const double value : values) {
+                game.random.script(value);
             }
             QVERIFY(WindowPeek::labelspin(game.widget)->isEnabled());
             click(WindowPeek::labelspin(game.widget));
+            notice->speakNow();
+            spoken.clear();
+            // In small steps of the clock, each result's words told as they come.
+            const Timers& timers = game.board.timers();
+            constexpr int Step = 5;
             game.advance(7);
-            QCOMPARE(heard(spoken), QString());
-            for (int box = 1; box <= 5; ++box) {
-                game.advance(1000);
-                const QString words = heard(spoken);
-                QVERIFY2(!words.isEmpty(), qPrintable(timeline.join(QStringLiteral(" / "))));
-                if (pass == 2) {
-                    lastOpening = box;
-                    speechEnds = std::max(speechEnds, lastOpening) + speakingSeconds(words);
-                    timeline << QStringLiteral("%1 s: %2").arg(box).arg(words);
+            for (int ms = 7 + Step;
+                 timers.enabled(TimerId::ReelReveal) || timers.enabled(TimerId::BlueWildAnimation);
+                 ms += Step) {
+                game.advance(Step);
+                notice->speakNow();
+                for (const QList<QVariant>& call : spoken) {
+                    heard.push_back({ms / 1000.0, call.at(0).toString()});
                 }
+                spoken.clear();
+            }
+            if (spin < 3) {
+                heard.clear();
             }
         }
-        QVERIFY2(speechEnds <= lastOpening + 2.0,
-                 qPrintable(QStringLiteral("heard until %1 s: ").arg(speechEnds) +
+        QCOMPARE(heard.size(), bonusSheet ? 6 : 5);
+
+        // Each utterance waits for the one before it to end; what the notice
+        // gathers first is waited for too.
+        constexpr double GatherSeconds = 0.15;
+        double speechEnds = 0;
+        QStringList timeline;
+        for (const Heard& words : heard) {
+            const double seconds = speakingSeconds(words.words, language);
+            QVERIFY2(seconds > 0, qPrintable(words.words));
+            speechEnds = std::max(speechEnds, words.at + GatherSeconds) + seconds;
+            timeline << QStringLiteral("%1 s: %2 (%3 s)")
+                            .arg(words.at, 0, 'f', 3)
+                            .arg(words.words)
+                            .arg(seconds, 0, 'f', 2);
+        }
+        const double lastResult = heard.back().at;
+        QVERIFY2(speechEnds <= lastResult + 2.0,
+                 qPrintable(QStringLiteral("heard until %1 s, %2 s after the last result: ")
+                                .arg(speechEnds, 0, 'f', 2)
+                                .arg(speechEnds - lastResult, 0, 'f', 2) +
                             timeline.join(QStringLiteral(" / "))));
     }
 
-    // A key that does nothing says why, once: not again on the next press.
     // A spin begun with no spins left goes on opening its boxes after the
     // Game Over ship is clicked; once the game has ended they are not read.
     void noReelBoxIsReadOnceTheGameHasEnded() {
@@ -306,6 +443,7 @@ class BoardNarrationTest : public QObject {
         QCOMPARE(heard(spoken), QStringLiteral("the game has ended with a player's total of 0"));
     }
 
+    // A key that does nothing says why, once: not again on the next press.
     void aRefusedKeySaysWhyOnce() {
         BoardOnScreen game(files_);
         QSignalSpy spoken(game.widget.findChild<SpokenNotice*>(), &SpokenNotice::spoken);

@@ -12,7 +12,9 @@ namespace quillbay::testing {
 class BoardOnScreen : public VirtualBoard, public BoardEvents {
   public:
     explicit BoardOnScreen(ScoreFiles& scoreFiles)
-        : VirtualBoard(scoreFiles, ScriptedRandom::AfterScript::Zero) {}
+        : VirtualBoard(scoreFiles, ScriptedRandom::AfterScript::Zero) {
+        board.tellNewsTo(widget.news());
+    }
 
     void deliver(const std::function<void(Board&)>& event) override {
         ++deliveries;

@@ -287,7 +287,7 @@ class SplashWindowTest : public QObject {
         press(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), s.label("Label1"));
         QCOMPARE(s.picture("Picture2")->accessibleName(),
-                 QStringLiteral("Symbols: Skull, Money and Free"));
+                 QStringLiteral("Skull, Money and Free symbols"));
         QCOMPARE(s.continued->count(), 0);
         // Space on a legend is not its click: it sets sail.
         press(Qt::Key_Space, QStringLiteral(" "));
