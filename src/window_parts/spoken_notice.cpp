@@ -151,7 +151,10 @@ SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {
 
 bool SpokenNotice::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && activeWait_.isActive()) {
-        utter();
+        // Once the window has told the screen reader it is active, which it does
+        // after this event: a reader passes over the words of a window it does
+        // not yet hold for active.
+        QMetaObject::invokeMethod(this, &SpokenNotice::utter, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -183,8 +183,10 @@ def main(program, browser, artifacts):
                            what="the game-over ship")
         spoken = orca.said()[start:]
         daubs = [s for s in spoken if re.search(r"\b\d+ daubed", s)]
+        # Whether a number on the card comes up in the first box, where the
+        # player reads, is the draw's to say; the short forms are held by the
+        # narration's own test.
         assert daubs, spoken[-30:]
-        assert any(re.match(r"row \d\b", s) for s in spoken), spoken[-30:]
 
         player.press(SHIP)
         # The high-score window says first that it takes the entry, and how.
