@@ -3,7 +3,7 @@
 // first paint, to the main window's first paint (the splash continued as soon
 // as it is drawn) and the memory then, beside the bare window's first paint;
 // ratios are taken round by round, against that round's bare window.
-// Usage: quillbay-bench-startup [rounds [language...]] (11 rounds, en and de)
+// Usage: quillbay-bench-startup [rounds [language...]] (11 rounds, en, de, fr and es)
 // Figures and what is left of the start-up: README.md beside this file.
 #include <algorithm>
 #include <cstdio>
@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::vector<std::string> languages(argv + std::min(argc, 2), argv + argc);
     if (languages.empty()) {
-        languages = {"en", "de"};
+        languages = {"en", "de", "fr", "es"};
     }
 
     // The game keeps its scores beside itself when it can: a folder of its own.

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "game_language.h"
 #include "game_windows.h"
+#include "icon_after_first_paint.h"
 #include "launched_browser.h"
 #include "main_window.h"
 #include "pictures.h"
@@ -38,7 +39,6 @@ int playGame(QApplication& app) {
     // Exit hides every window and ends the program four seconds later; the end
     // is the game's own business, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    makeSureOfLabelFont();
     quitOnTerminationSignals();
 
     auto random = StandardRandom::fromEntropy();
@@ -59,6 +59,8 @@ int playGame(QApplication& app) {
         if (mainWindow) {
             return;
         }
+        // Ready already, unless the key came as the splash was first drawn.
+        makeSureOfLabelFont();
         mainWindow = std::make_unique<MainWindow>(MainWindow::Ports{
             random, sound, files, windows, browser, [] { QCoreApplication::quit(); }});
         mainWindow->show();
@@ -73,6 +75,10 @@ int playGame(QApplication& app) {
             QCoreApplication::quit();
         }
     });
+    // The splash draws no words: the font database's start (fontconfig's,
+    // some ten milliseconds) waits until it is on screen, and is over long
+    // before a player's key brings the board's labels.
+    afterFirstPaint(*splash, [] { makeSureOfLabelFont(); });
     splash->show();
 
     return app.exec();

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -28,10 +27,17 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// writeLines' temporaries of the file: its prefix, then six letters or digits.
-QRegularExpression temporaryName(const QString& fileName) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(temporaryPrefix(fileName)) + QStringLiteral("[A-Za-z0-9]{6}")));
+// writeLines' temporaries of the file: its prefix, then six letters or digits
+// (mkstemp's ending). A plain match: a regular expression would bring PCRE2's
+// compiler and its memory into every start.
+bool isTemporaryOf(const QString& name, const QString& prefix) {
+    constexpr qsizetype Ending = 6;
+    if (name.size() != prefix.size() + Ending || !name.startsWith(prefix)) {
+        return false;
+    }
+    return std::all_of(name.cend() - Ending, name.cend(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
 }
 
 // The mode a new file gets: what the umask leaves of rw for everyone.
@@ -170,16 +176,16 @@ bool writeLines(const QString& path, const QStringList& lines) {
 void removeStaleTemporaries(const QString& path) {
     const QFileInfo target(path);
     QDir folder = target.dir();
-    const QRegularExpression temporary = temporaryName(target.fileName());
+    const QString prefix = temporaryPrefix(target.fileName());
+    // No name filter either: QDir matches those with a regular expression.
     const QStringList candidates =
-        folder.entryList({temporaryPrefix(target.fileName()) + QLatin1Char('*')},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const auto staleBefore =
         static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch() - StaleTemporarySeconds);
     for (const QString& name : candidates) {
         const QString candidate = folder.filePath(name);
         struct stat status {};
-        if (temporary.match(name).hasMatch() &&
+        if (isTemporaryOf(name, prefix) &&
             ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
             S_ISREG(status.st_mode) && status.st_mtime < staleBefore) {
             folder.remove(name);

@@ -1,5 +1,7 @@
 #include "sound_source.h"
 
+#include "compiled_in_pages.h"
+
 #include <QFile>
 
 namespace quillbay {
@@ -10,7 +12,10 @@ SoundSource resourceSounds(const QString& prefix) {
         if (!file.open(QIODevice::ReadOnly)) {
             return QByteArray();
         }
-        return file.readAll();
+        QByteArray wav = file.readAll();
+        // Its samples are the copy's from here on.
+        giveBackCompiledInPages(file.fileName());
+        return wav;
     };
 }
 

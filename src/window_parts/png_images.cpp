@@ -1,5 +1,7 @@
 #include "png_images.h"
 
+#include "compiled_in_pages.h"
+
 #include <QImageReader>
 
 namespace quillbay {
@@ -10,7 +12,10 @@ namespace quillbay {
 QImage readPng(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QImage image = reader.read();
+    // Decoded, the picture lives in the image alone.
+    giveBackCompiledInPages(path);
+    return image;
 }
 
 QHash<QString, std::shared_future<QImage>>& pendingImages() {

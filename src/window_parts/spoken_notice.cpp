@@ -3,8 +3,9 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quillbay {
 
@@ -73,18 +74,61 @@ QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
 
 } // namespace
 
+// A plain scan, not regular expressions: those would bring PCRE2's compiler and
+// its memory into every game with the first words said.
 QString withoutSpokenMarks(const QString& text) {
+    const auto space = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    const qsizetype length = text.size();
     // A colon in an address or a time ("https://", "10:30") is no pause.
-    static const QRegularExpression pause(
-        QStringLiteral("\\s*(?:[:;](?=\\s|$)|[\u2013\u2014])\\s*"));
-    static const QRegularExpression quote(
-        QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB()\\[\\]]"));
-    static const QRegularExpression spaces(QStringLiteral("[ \t]{2,}"));
-    QString said = text;
-    said.replace(pause, QStringLiteral(", "));
-    said.remove(quote);
-    said.replace(spaces, QStringLiteral(" "));
-    return said;
+    const auto pause = [&](qsizetype at) {
+        const QChar c = text[at];
+        return ((c == u':' || c == u';') && (at + 1 == length || space(text[at + 1]))) ||
+               c == u'\u2013' || c == u'\u2014';
+    };
+    const auto quote = [](QChar c) {
+        return QStringView(u"\"\u201C\u201D\u201E\u00AB\u00BB()[]").contains(c);
+    };
+    QString said;
+    said.reserve(length);
+    qsizetype at = 0;
+    while (at < length) {
+        qsizetype mark = at;
+        while (mark < length && space(text[mark])) {
+            ++mark;
+        }
+        if (mark < length && pause(mark)) {
+            // The pause and the spaces about it become one comma.
+            for (++mark; mark < length && space(text[mark]); ++mark) {
+            }
+            said += QStringLiteral(", ");
+            at = mark;
+            continue;
+        }
+        for (const qsizetype end = std::max(mark, at + 1); at < end; ++at) {
+            if (!quote(text[at])) {
+                said += text[at];
+            }
+        }
+    }
+    // Runs of spaces and tabs, left where a quote went, become one space.
+    QString single;
+    single.reserve(said.size());
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        const bool blank = said[i] == u' ' || said[i] == u'\t';
+        qsizetype end = i;
+        while (blank && end < said.size() && (said[end] == u' ' || said[end] == u'\t')) {
+            ++end;
+        }
+        if (blank && end - i >= 2) {
+            single += u' ';
+            i = end - 1;
+        } else {
+            single += said[i];
+        }
+    }
+    return single;
 }
 
 SpokenNotice::SpokenNotice(QWidget* window) : QObject(window), window_(window) {

@@ -6,12 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace quillbay {
 namespace {
 
 class FirstPaintWatch final : public QObject {
   public:
-    FirstPaintWatch(QWidget& window, QWidget& painted) : QObject(&painted), window_(&window) {
+    FirstPaintWatch(QWidget& painted, std::function<void()> then)
+        : QObject(&painted), then_(std::move(then)) {
         painted.installEventFilter(this);
     }
 
@@ -22,9 +25,7 @@ class FirstPaintWatch final : public QObject {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (window_ != nullptr) {
-                        window_->setWindowIcon(bingoWindowIcon());
-                    }
+                    then_();
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -33,13 +34,21 @@ class FirstPaintWatch final : public QObject {
     }
 
   private:
-    QPointer<QWidget> window_;
+    std::function<void()> then_;
 };
 
 } // namespace
 
+void afterFirstPaint(QWidget& painted, std::function<void()> then) {
+    new FirstPaintWatch(painted, std::move(then));
+}
+
 void takeIconAfterFirstPaint(QWidget& window, QWidget& painted) {
-    new FirstPaintWatch(window, painted);
+    afterFirstPaint(painted, [window = QPointer<QWidget>(&window)] {
+        if (window != nullptr) {
+            window->setWindowIcon(bingoWindowIcon());
+        }
+    });
 }
 
 } // namespace quillbay

@@ -1,5 +1,6 @@
 // The game's bitmaps are lettered as they are loaded: every program linked
 // with the game's pictures hands this to the shell's loader.
+#include "compiled_in_pages.h"
 #include "game_language.h"
 #include "picture_words.h"
 #include "pictures.h"
@@ -46,23 +47,30 @@ QString bitmapName(const QString& path) {
     return name;
 }
 
-QByteArray resourceBytes(const QString& path) {
+QByteArray resourceHash(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (file.open(QIODevice::ReadOnly)) {
+        hash.addData(&file);
+    }
+    return hash.result();
 }
 
 // The words of a picture are the game's catalogue's; a picture lettered once
 // is kept under a name made of the picture and the catalogue, so a changed
 // picture or catalogue letters anew.
 QString keptPicture(const QString& path, const QString& folder) {
+    // The catalogue's hash, not the catalogue: it is kept for the whole run.
     static const QByteArray words = [] {
         const QString language = pictureLanguage();
         return language.toUtf8() + '\n' +
-               resourceBytes(QStringLiteral(":/translations/quillbay_%1.qm").arg(language));
+               resourceHash(QStringLiteral(":/translations/quillbay_%1.qm").arg(language));
     }();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(path.toUtf8());
-    hash.addData(resourceBytes(path));
+    hash.addData(resourceHash(path));
+    // A picture read back from the folder never decodes its PNG.
+    giveBackCompiledInPages(path);
     hash.addData(words);
     return folder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex().left(32));
 }
