@@ -334,7 +334,9 @@ TEST_F(NullSinkPlayback, AfterTheServerRestartsTheNextSoundIsHeardWhole) {
 
     const std::vector<Burst> heard = bursts(envelope(recorded), 0.05, 30);
     ASSERT_EQ(heard.size(), 1u) << describe(heard);
-    EXPECT_NEAR(heard[0].length, toneSeconds, 0.02);
+    // Whole, but for the few hundredths a busy machine's recording may lose
+    // (22 ms once, under load, on PipeWire).
+    EXPECT_NEAR(heard[0].length, toneSeconds, 0.04);
 }
 
 // A desktop's sound settings list the game's stream by the game's name and icon,
