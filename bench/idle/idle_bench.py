@@ -5,6 +5,7 @@ judge (targets: README.md beside this file).
 
 Usage: idle_bench.py GAME BARE_WINDOW [BROWSER [SECONDS]]"""
 
+import contextlib
 import os
 import re
 import shutil
@@ -135,6 +136,22 @@ def plays_sound(pid):
     return f'application.process.id = "{pid}"' in run("pactl", "list", "sink-inputs")
 
 
+@contextlib.contextmanager
+def bare_window(program, folder, settle):
+    """A bare Qt window, shown and left `settle` seconds for the window manager's
+    first round of events; its pid, until the block ends."""
+    bare = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(bare.pid)),
+                 timeout=30, what="the bare window")
+        time.sleep(settle)
+        yield bare.pid
+    finally:
+        bare.kill()
+        bare.wait()
+
+
 def main(game, bare, browser, seconds):
     server = sound_server_pid()
     folder = tempfile.mkdtemp(prefix="quillbay-idle-")
@@ -162,16 +179,8 @@ def main(game, bare, browser, seconds):
         finally:
             game.stop()
 
-        bare = subprocess.Popen([os.path.abspath(bare)], cwd=folder, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        try:
-            wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(bare.pid)),
-                     timeout=30, what="the bare window")
-            time.sleep(1)  # the window manager's first round of events
-            row("bare Qt window", bare.pid)
-        finally:
-            bare.kill()
-            bare.wait()
+        with bare_window(bare, folder, settle=1) as pid:
+            row("bare Qt window", pid)
 
         if browser:
             # Its pages are on the web; with no network, the page that says so.

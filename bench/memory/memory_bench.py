@@ -19,7 +19,7 @@ here = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(here, "..", "idle"))
 from game_session import Game, geometry, run, wait_for  # noqa: E402
-from idle_bench import plays_sound  # noqa: E402
+from idle_bench import bare_window as shown_bare_window, plays_sound  # noqa: E402
 
 BOARD_HEIGHT = 365
 CELL = (63, 55)
@@ -144,16 +144,8 @@ def resident_kib(pid):
 
 
 def bare_window(program, folder):
-    bare = subprocess.Popen([os.path.abspath(program)], cwd=folder, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    try:
-        wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(bare.pid)),
-                 timeout=30, what="the bare window")
-        time.sleep(2)  # the window manager's first round of events
-        return resident_kib(bare.pid), mappings(bare.pid)
-    finally:
-        bare.kill()
-        bare.wait()
+    with shown_bare_window(program, folder, settle=2) as pid:
+        return resident_kib(pid), mappings(pid)
 
 
 def by_name(sizes, program):
